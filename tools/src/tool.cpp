@@ -26,6 +26,7 @@ constexpr std::array kCommands = {
     Command{"load", runLoadCommand},
     Command{"message", runMessageCommand},
     Command{"page", runPageCommand},
+    Command{"prefs", runPrefsCommand},
 };
 // clang-format on
 
@@ -34,7 +35,7 @@ constexpr std::array kCommands = {
 int runTool(ToolArguments args, std::istream& in, std::ostream& out, std::ostream& err) {
   if (args.empty()) {
     err << "usage: qiro-tool COMMAND [ARGUMENTS...]; commands: grid, play, render, design, solve, "
-           "scramble, unscramble, collection, load, message, page\n";
+           "scramble, unscramble, collection, load, message, page, prefs\n";
     return kToolUsageError;
   }
   for (const Command& command : kCommands) {

@@ -63,4 +63,9 @@ int runMessageCommand(ToolArguments args, std::istream& in, std::ostream& out, s
 // in French unless --english.
 int runPageCommand(ToolArguments args, std::istream& in, std::ostream& out, std::ostream& err);
 
+// qiro-tool prefs FILE [--save OUT]: the preferences and game-state file FILE read as the
+// game reads it at start-up (a missing FILE gives the defaults), one setting, state, time or
+// user line a line; --save then writes OUT as the game's save would.
+int runPrefsCommand(ToolArguments args, std::istream& in, std::ostream& out, std::ostream& err);
+
 }  // namespace qiro

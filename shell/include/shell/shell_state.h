@@ -1,0 +1,75 @@
+// ShellState: the settings and flags of the shell, one object that lives for the whole run.
+#pragma once
+
+#include "shell/shell_figures.h"
+#include "text/text.h"
+#include "text/text_list.h"
+
+namespace qiro {
+
+// What the main window shows (screenMode).
+constexpr int kNoGridScreen = 1;
+constexpr int kPlayingScreen = 4;
+constexpr int kRulesScreen = 5;
+
+// Every value starts at its default; start-up and the preferences file change some, and
+// the commands of the main window the rest. Nothing is reset before the process ends.
+struct ShellState {
+  int screenMode = kNoGridScreen;
+  // The grid in play, 1 to the built-in grid count once the preferences are read.
+  int currentGridNumber = 0;
+  // Placed by a click, 0 to 6; 0 erases.
+  int selectedNumber = 1;
+  // Of the grid in play.
+  int currentCell = 1;
+  // The language of every visible text; French when false.
+  bool englishUi = false;
+  // The zoom step: kMinCellSize to kMaxCellSize by kCellSizeStep.
+  int cellSize = kMinCellSize;
+  // The screen position of the main window's top-left corner.
+  int windowTop = kDefaultWindowTop;
+  int windowLeft = kDefaultWindowLeft;
+  // The chronometer runs, is shown and has its timer.
+  bool chronoEnabled = true;
+  // A right click always toggles one pencil mark; when false, a right click on a cell
+  // without marks sets all six.
+  bool markToggleOnly = false;
+  int rulesPage = kFirstRulesPage;
+  // Entry n: the saved game state text of grid n (empty when none).
+  TextList savedGridStates;
+  // The "usr=" lines of the preferences file, kept verbatim and written back last.
+  TextList userLines;
+  // The window layout and board region are current.
+  bool layoutValid = false;
+  // A repaint is due after the current message.
+  bool redrawRequested = false;
+  // Nesting of the command handler.
+  int commandDepth = 0;
+  // Long operations running: the wait cursor shows while above 0.
+  int busyDepth = 0;
+  // Board painting enabled; set at the end of start-up.
+  bool windowReady = false;
+  // The main window may be shown and repainted.
+  bool showAllowed = false;
+  // Toolbar controls may be created.
+  bool childWindowsAllowed = false;
+  // The grid was just completed.
+  bool solvedPending = false;
+  // The main window is minimised.
+  bool minimizedPause = false;
+  // The chronometer stops while a dialog is open; the first grid load clears it.
+  bool dialogPause = true;
+  // The hidden display of the board's peer links.
+  bool linkDisplay = false;
+  // The board's shift, in units of the grid's hexagon size.
+  float boardOffsetX = 0;
+  float boardOffsetY = 0;
+};
+
+// The program's one shell state.
+ShellState& shellState();
+
+// "3.6": the version as the preferences file stores it.
+Text versionText();
+
+}  // namespace qiro

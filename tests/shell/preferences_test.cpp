@@ -1,0 +1,486 @@
+// Tests of the preferences and game-state file: reading any bytes, the exact lines written,
+// and saves that read back as they were.
+#include "shell/preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "content/builtin_grids.h"
+#include "content/start_names.h"
+#include "game/game_state.h"
+#include "game/grid.h"
+#include "sys/line_file.h"
+#include "temp_folder.h"
+#include "text/numeric.h"
+#include "toolkit/stopwatch.h"
+
+namespace qiro {
+namespace {
+
+using Strings = std::vector<std::string>;
+using Times = std::vector<int>;
+
+Strings entriesOf(const TextList& list) {
+  Strings entries;
+  for (const Text& item : list)
+    entries.emplace_back(item.view());
+  return entries;
+}
+
+Times times() {
+  Times seconds;
+  for (Stopwatch& stopwatch : gridStopwatches())
+    seconds.push_back(stopwatch.elapsedSeconds());
+  return seconds;
+}
+
+void setTimes(const Times& seconds) {
+  for (int n = 1; n <= kGridStopwatchCount; ++n) {
+    gridStopwatch(n).reset();
+    if (n <= static_cast<int>(seconds.size())) gridStopwatch(n).addSeconds(seconds[n - 1]);
+  }
+}
+
+void setStates(ShellState& state, const Strings& entries) {
+  state.savedGridStates.clear();
+  for (const std::string& entry : entries)
+    state.savedGridStates.append(entry);
+}
+
+// The two lines every saved file starts with.
+std::string headerLines() {
+  return "***-" + std::string(windowTitle().view()) + "-***\r\n" +
+         std::string(preferencesComment().view()) + "\r\n";
+}
+
+// The ten setting lines of a state in their written (sorted) order.
+std::string settingLines(int grid, bool english = false, int cellSize = 40, int top = 60,
+                         int left = 60, bool chrono = true, bool toggleOnly = false) {
+  return "chro=" + std::to_string(chrono ? 1 : 0) + "\r\ncmpd=" + buildDateStamp() +
+         "\r\ncviz=" + std::to_string(toggleOnly ? 1 : 0) + "\r\ngri=" + std::to_string(grid) +
+         "\r\nleft=" + std::to_string(left) + "\r\nlng=" + (english ? "2" : "1") +
+         "\r\ntca=" + std::to_string(cellSize) + "\r\ntop=" + std::to_string(top) +
+         "\r\nvcr=3\r\nver=3.6\r\n";
+}
+
+class PreferencesTest : public TempFolder {
+ protected:
+  void SetUp() override {
+    TempFolder::SetUp();
+    setTimes({});
+  }
+
+  // A fresh state read from a file holding bytes.
+  ShellState read(const std::string& bytes) {
+    writeBytes("in.TXT", bytes);
+    ShellState state;
+    loadPreferences(state, pathOf("in.TXT"));
+    return state;
+  }
+  ShellState readBack(const std::string& name) {
+    ShellState state;
+    loadPreferences(state, pathOf(name));
+    return state;
+  }
+  std::string save(const ShellState& state, const std::string& name = "out.TXT") {
+    const PreferencesSave result = savePreferences(state, pathOf(name));
+    EXPECT_TRUE(result.written) << result.reason;
+    return readBytes(name);
+  }
+};
+
+TEST_F(PreferencesTest, MissingOrUnreadableFileGivesTheDefaultsAndGridOne) {
+  makeFolder("folder.TXT", true);
+  for (const char* name : {"missing.TXT", "folder.TXT"}) {
+    ShellState state;
+    state.currentGridNumber = 4;
+    state.savedGridStates.append("ABC");
+    state.userLines.append("usr=kept");
+    loadPreferences(state, pathOf(name));
+    EXPECT_EQ(state.currentGridNumber, 1) << name;
+    EXPECT_TRUE(state.savedGridStates.isEmpty()) << name;
+    EXPECT_EQ(entriesOf(state.userLines), Strings{"usr=kept"}) << name;
+    EXPECT_EQ(state.cellSize, 40) << name;
+    EXPECT_EQ(state.windowTop, 60) << name;
+    EXPECT_TRUE(state.chronoEnabled) << name;
+  }
+}
+
+TEST_F(PreferencesTest, ReadsEachSettingWithItsRules) {
+  struct Case {
+    const char* file;
+    int grid = 1;
+    bool english = false;
+    int cellSize = 40;
+    int top = 60;
+    int left = 60;
+    bool chrono = true;
+    bool toggleOnly = false;
+  };
+  const Case cases[] = {
+      {""},
+      {"foo=1\r\nnothing here\r\n=2\r\n"},
+      {"ver=3.6\r\nlng=2\r\ngri=4\r\ntca=60\r\ntop=10\r\nleft=20\r\nchro=0\r\ncviz=1\r\n", 4, true,
+       60, 10, 20, false, true},
+      {"lng=3", 1, false},
+      {"lng=2", 1, true},
+      {"tca=47", 1, false, 50},
+      {"tca=45", 1, false, 40},
+      {"tca=65", 1, false, 60},
+      {"tca=70", 1, false, 70},
+      {"tca=1000", 1, false, 70},
+      {"tca=99999999999", 1, false, 70},
+      {"tca=0", 1, false, 40},
+      {"tca=-60", 1, false, 40},
+      {"top=0", 1, false, 40, 60},
+      {"top=-5", 1, false, 40, 60},
+      {"top=12abc", 1, false, 40, 12},
+      {"top=32767", 1, false, 40, 32767},
+      {"top=32768", 1, false, 40, 60},
+      {"left=200", 1, false, 40, 60, 200},
+      {"left=70000", 1, false, 40, 60, 60},
+      {"gri=5", 5},
+      {"gri=3,xyz", 3},
+      {"gri=0", 1},
+      {"gri=6", 1},
+      {"gri=-2", 1},
+      {"gri=abc", 1},
+      {"gri=65537", 1},
+      {"chro=", 1, false, 40, 60, 60, true},
+      {"chro=1", 1, false, 40, 60, 60, true},
+      {"chro=256", 1, false, 40, 60, 60, false},
+      {"chro=x", 1, false, 40, 60, 60, false},
+      {"cviz=", 1, false, 40, 60, 60, true, false},
+      {"cviz=-1", 1, false, 40, 60, 60, true, true},
+      // Two lines with one key: the one that sorts first counts.
+      {"gri=3\r\ngri=2\r\n", 2},
+      {"tca=70\r\nTCA=50\r\n", 1, false, 50},
+  };
+  for (const Case& c : cases) {
+    const ShellState state = read(c.file);
+    EXPECT_EQ(state.currentGridNumber, c.grid) << c.file;
+    EXPECT_EQ(state.englishUi, c.english) << c.file;
+    EXPECT_EQ(state.cellSize, c.cellSize) << c.file;
+    EXPECT_EQ(state.windowTop, c.top) << c.file;
+    EXPECT_EQ(state.windowLeft, c.left) << c.file;
+    EXPECT_EQ(state.chronoEnabled, c.chrono) << c.file;
+    EXPECT_EQ(state.markToggleOnly, c.toggleOnly) << c.file;
+  }
+}
+
+TEST_F(PreferencesTest, LineEndsLetterCaseAndLeadingSpacesReadAlike) {
+  const std::string variants[] = {
+      "ver=3.6\r\ngri=2\r\nlng=2\r\ngv2:A=ABGC\r\ntps2=42\r\nusr=mine\r\n",
+      "ver=3.6\ngri=2\nlng=2\ngv2:A=ABGC\ntps2=42\nusr=mine",
+      "ver=3.6\rgri=2\rlng=2\rgv2:A=ABGC\rtps2=42\rusr=mine\r",
+      "ver=3.6\n\rgri=2\n\rlng=2\n\rgv2:A=ABGC\n\rtps2=42\n\rusr=mine\n\r",
+      "VER=3.6\r\nGri=2\r\nLNG=2\r\nGV2:a=ABGC\r\nTPS2=42\r\nusr=mine\r\n",
+      "  ver=3.6\r\n gri=2   \r\n\r\n\r\n   lng=2\r\n  gv2:A=ABGC\r\ntps2=42\r\nusr=mine  \r\n",
+  };
+  for (const std::string& bytes : variants) {
+    setTimes({});
+    const ShellState state = read(bytes);
+    EXPECT_EQ(state.currentGridNumber, 2) << bytes;
+    EXPECT_TRUE(state.englishUi) << bytes;
+    EXPECT_EQ(entriesOf(state.savedGridStates), (Strings{"", "ABGC", "", "", ""})) << bytes;
+    EXPECT_EQ(times(), (Times{0, 42, 0, 0, 0})) << bytes;
+    EXPECT_EQ(entriesOf(state.userLines), Strings{"usr=mine"}) << bytes;
+  }
+}
+
+TEST_F(PreferencesTest, EarlierFormatCarriesTheStateOfTheGridInPlayInGri) {
+  struct Case {
+    const char* file;
+    int grid;
+    Strings states;
+  };
+  const Case cases[] = {
+      {"ver=1\r\ngri=2,1203\r\n", 2, {"", "ABGC"}},
+      {"gri=2,1203\r\n", 2, {"", "ABGC"}},
+      {"ver=0\r\ngri=3,1,27x\r\n", 3, {"", "", "A,B7x"}},
+      {"gri=2\r\n", 2, {"", ""}},
+      // A number that names no grid reads as grid 1, and its state goes nowhere.
+      {"ver=1\r\ngri=9,1203\r\n", 1, {}},
+      {"gri=-1,1203\r\n", 1, {}},
+      {"gri=0,1203\r\n", 1, {}},
+  };
+  for (const Case& c : cases) {
+    const ShellState state = read(c.file);
+    EXPECT_EQ(state.currentGridNumber, c.grid) << c.file;
+    EXPECT_EQ(entriesOf(state.savedGridStates), c.states) << c.file;
+  }
+}
+
+TEST_F(PreferencesTest, ReadsEachGridsStateFromItsPiecesAndItsTime) {
+  struct Case {
+    const char* file;
+    Strings states;
+    Times seconds;
+  };
+  const Case cases[] = {
+      {"ver=3.6\r\ngv1:A=AB\r\ngv1:B=CD\r\ngv1:D=EF\r\ntps1=30\r\ntps4=-5\r\ntps5=7x\r\n",
+       {"ABCD", "", "", "", ""},
+       {30, 0, 0, 0, 7}},
+      // An empty piece ends the state; grids past the fifth are not read.
+      {"ver=2\r\ngv5:A=\r\ngv5:B=CD\r\ngv6:A=AB\r\ntps6=9\r\n",
+       {"", "", "", "", ""},
+       {0, 0, 0, 0, 0}},
+      // Two lines with one key: the one that sorts first counts.
+      {"ver=3\r\ngv3:A=BB\r\ngv3:A=AA\r\ntps3=8\r\ntps3=10\r\n",
+       {"", "", "AA", "", ""},
+       {0, 0, 10, 0, 0}},
+      // "ver" was lost by hand, but the "gv" lines still say which format this is.
+      {"gri=2,1203\r\ngv1:A=BH\r\n", {"BH", "", "", "", ""}, {0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    setTimes({100, 100, 100, 100, 100});
+    const ShellState state = read(c.file);
+    EXPECT_EQ(entriesOf(state.savedGridStates), c.states) << c.file;
+    EXPECT_EQ(times(), c.seconds) << c.file;
+  }
+}
+
+TEST_F(PreferencesTest, SavingOnGridThreeWithoutEarlierFileWritesOnlyWhatGridsOneToThreeHold) {
+  ShellState state;
+  state.currentGridNumber = 3;
+  setStates(state, {"", "", "BH11H"});
+  setTimes({5, 0, 7, 9, 11});
+  EXPECT_EQ(save(state), headerLines() + settingLines(3) + "tps1=5\r\ngv3:A=BH11H\r\ntps3=7\r\n");
+
+  // Without the chronometer no time is written.
+  state.chronoEnabled = false;
+  EXPECT_EQ(save(state),
+            headerLines() + settingLines(3, false, 40, 60, 60, false) + "gv3:A=BH11H\r\n");
+  // The comment is never taken for a setting when the file is read.
+  EXPECT_EQ(std::string(preferencesComment().view()).find('='), std::string::npos);
+}
+
+TEST_F(PreferencesTest, StatesAreCutIntoLetteredPiecesOfSixty) {
+  struct Case {
+    int length;
+    std::vector<int> pieces;
+  };
+  const Case cases[] = {
+      {0, {}},       {59, {59}},          {60, {60}},
+      {61, {60, 1}}, {130, {60, 60, 10}}, {26 * 60, std::vector<int>(26, 60)},
+  };
+  for (const Case& c : cases) {
+    std::string text;
+    for (int i = 0; i < c.length; ++i)
+      text.push_back("ABCDEFGHK01234567"[i % 17]);
+    ShellState state;
+    state.currentGridNumber = 1;
+    setStates(state, {text});
+    const std::string bytes = save(state);
+
+    std::vector<int> pieces;
+    std::string::size_type at = 0;
+    for (char letter = 'A';
+         (at = bytes.find("\r\ngv1:" + std::string(1, letter) + "=")) != std::string::npos;
+         ++letter) {
+      const std::string::size_type value = at + 8;
+      pieces.push_back(static_cast<int>(bytes.find("\r\n", value) - value));
+    }
+    EXPECT_EQ(pieces, c.pieces) << c.length;
+    EXPECT_EQ(readBack("out.TXT").savedGridStates.item(1)->view(), text) << c.length;
+  }
+}
+
+TEST_F(PreferencesTest, HandWrittenUserLinesSurviveEverySave) {
+  writeBytes("out.TXT",
+             "gri=2\r\nusr=zeta\r\n  USR = alpha\r\nuser=not one\r\nusr:no\r\nUsr=Beta\r\n"
+             "usr=Same\r\nUSR=SAME\r\n");
+  const Strings expected = {"usr=zeta", "  USR = alpha", "Usr=Beta", "usr=Same", "USR=SAME"};
+  std::string tail;
+  for (const std::string& line : expected)
+    tail += line + "\r\n";
+  std::string previous;
+  for (int round = 1; round <= 3; ++round) {
+    const ShellState state = readBack("out.TXT");
+    EXPECT_EQ(entriesOf(state.userLines), expected) << round;
+    const std::string bytes = save(state);
+    EXPECT_TRUE(bytes.ends_with(tail)) << round;
+    EXPECT_EQ(bytes.find("not one"), std::string::npos);
+    if (round > 1) {
+      EXPECT_EQ(bytes, previous) << round;
+    }
+    previous = bytes;
+  }
+}
+
+TEST_F(PreferencesTest, ASavedFileReadsBackAsItWasAndSavesAgainByteForByte) {
+  struct Case {
+    int grid;
+    Strings states;
+    Times seconds;
+    bool english = false;
+    int cellSize = 40;
+    int top = 60;
+    int left = 60;
+    bool toggleOnly = false;
+    Strings users = {};
+  };
+  const Case cases[] = {
+      {1, {}, {}},
+      {3, {"", "ABC", "", "H11K"}, {0, 12, 0, 3600, 0}, true, 60, 1, 32767},
+      {5,
+       {"A", "BH11H", std::string(1560, '7'), "KKKK", "F77G"},
+       {1, 2, 3, 4, 2147483647},
+       false,
+       70,
+       300,
+       20,
+       true,
+       {"usr=one", "usr =two"}},
+      {2, {"", "", "", "", "ABC"}, {0, 0, 0, 0, 59}, true, 50},
+  };
+  for (const Case& c : cases) {
+    ShellState state;
+    state.currentGridNumber = c.grid;
+    state.englishUi = c.english;
+    state.cellSize = c.cellSize;
+    state.windowTop = c.top;
+    state.windowLeft = c.left;
+    state.markToggleOnly = c.toggleOnly;
+    setStates(state, c.states);
+    for (const std::string& line : c.users)
+      state.userLines.append(line);
+    setTimes(c.seconds);
+    const std::string first = save(state, "first.TXT");
+
+    setTimes({77, 77, 77, 77, 77});
+    const ShellState back = readBack("first.TXT");
+    EXPECT_EQ(back.currentGridNumber, c.grid);
+    EXPECT_EQ(back.englishUi, c.english);
+    EXPECT_EQ(back.cellSize, c.cellSize);
+    EXPECT_EQ(back.windowTop, c.top);
+    EXPECT_EQ(back.windowLeft, c.left);
+    EXPECT_TRUE(back.chronoEnabled);
+    EXPECT_EQ(back.markToggleOnly, c.toggleOnly);
+    EXPECT_EQ(entriesOf(back.userLines), c.users);
+    for (int n = 1; n <= kGridStopwatchCount; ++n) {
+      const std::string saved = n <= static_cast<int>(c.states.size()) ? c.states[n - 1] : "";
+      EXPECT_EQ(TextView(back.savedGridStates.item(n)).view(), saved) << c.grid << " " << n;
+      const int seconds = n <= static_cast<int>(c.seconds.size()) ? c.seconds[n - 1] : 0;
+      EXPECT_EQ(gridStopwatch(n).elapsedSeconds(), seconds) << c.grid << " " << n;
+    }
+    EXPECT_EQ(save(back, "second.TXT"), first) << c.grid;
+  }
+}
+
+TEST_F(PreferencesTest, AFailedSaveAnswersFalseAndLeavesTheEarlierFile) {
+  const std::string earlier = "***-old-***\r\ngri=4\r\ngv4:A=ABC\r\n";
+  ShellState state;
+  state.currentGridNumber = 2;
+
+  // A folder that cannot be written: the save's temporary file cannot be made there.
+  writeBytes("blocked.TXT", earlier);
+  makeFolder(std::filesystem::path(std::string(temporaryPathFor(pathOf("blocked.TXT")).view()))
+                 .filename()
+                 .string(),
+             false);
+  // A folder that does not exist.
+  for (const char* name : {"blocked.TXT", "nowhere/prefs.TXT"}) {
+    const PreferencesSave result = savePreferences(state, pathOf(name));
+    EXPECT_FALSE(result.written) << name;
+    EXPECT_NE(result.reason.find(name), std::string::npos) << result.reason;
+  }
+  EXPECT_EQ(readBytes("blocked.TXT"), earlier);
+}
+
+// The reader takes 26 pieces of 60 characters. A cell takes at most two characters (an
+// empty cell with marks), so every built-in grid with all its cells marked must fit.
+TEST_F(PreferencesTest, TheLongestStateOfEveryBuiltinGridSurvivesASave) {
+  int longest = 0;
+  for (const BuiltinGrid& entry : builtinGrids()) {
+    Grid grid;
+    grid.setfromgrivecdef(definitionTokensOf(plainLinesOf(entry)));
+    grid.ensureCellRecords();
+    ASSERT_GT(grid.cellCount(), 0) << entry.key;
+    for (int c = 1; c <= grid.cellCount(); ++c) {
+      grid.setCellValue(c, 0);
+      grid.setMarks(c, 63);
+    }
+    const Text state = encodeState(grid);
+    EXPECT_EQ(state.length(), 2 * grid.cellCount()) << entry.key;
+    EXPECT_LE(state.length(), 26 * 60) << entry.key;
+    longest = std::max(longest, state.length());
+
+    ShellState saved;
+    saved.currentGridNumber = 1;
+    setStates(saved, {std::string(state.view())});
+    save(saved);
+    EXPECT_EQ(readBack("out.TXT").savedGridStates.item(1)->view(), state.view()) << entry.key;
+  }
+  EXPECT_GT(longest, 0);
+}
+
+// Whatever bytes the file holds: no crash, a usable state, and a save that reads back
+// with every grid's state as it was read.
+TEST_F(PreferencesTest, AnyBytesGiveAUsableStateThatASaveKeeps) {
+  const std::string pieces[] = {"ver=",
+                                "3.6",
+                                "gri=",
+                                "gv1:A=",
+                                "gv2:B=",
+                                "gv5:A=",
+                                "tps3=",
+                                "tca=",
+                                "top=",
+                                "left=",
+                                "chro=",
+                                "cviz=",
+                                "usr=",
+                                "lng=",
+                                "-",
+                                ",",
+                                "=",
+                                "\r",
+                                "\n",
+                                " ",
+                                "ABC",
+                                "99999999999",
+                                std::string(1, '\0'),
+                                "\xff\xe9",
+                                "12"};
+  std::mt19937 random(12);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+  for (int round = 0; round < 300; ++round) {
+    std::string bytes;
+    for (int i = 0; i < 40; ++i)
+      bytes += pieces[pick(random)];
+    setTimes({});
+    const ShellState state = read(bytes);
+    ASSERT_GE(state.currentGridNumber, 1) << round;
+    ASSERT_LE(state.currentGridNumber, 5) << round;
+    ASSERT_EQ((state.cellSize - 40) % 10, 0) << round;
+    ASSERT_GE(state.cellSize, 40) << round;
+    ASSERT_LE(state.cellSize, 70) << round;
+    ASSERT_GE(state.windowTop, 1) << round;
+    ASSERT_LE(state.windowTop, 32767) << round;
+    ASSERT_GE(state.windowLeft, 1) << round;
+    ASSERT_LE(state.windowLeft, 32767) << round;
+    ASSERT_LE(state.savedGridStates.count(), 5) << round;
+
+    const Times seconds = times();
+    save(state);
+    setTimes({});
+    const ShellState back = readBack("out.TXT");
+    for (int n = 1; n <= 5; ++n) {
+      ASSERT_EQ(TextView(back.savedGridStates.item(n)).view(),
+                TextView(state.savedGridStates.item(n)).view())
+          << round << " " << n;
+    }
+    if (state.chronoEnabled) {
+      ASSERT_EQ(times(), seconds) << round;
+    }
+    ASSERT_EQ(entriesOf(back.userLines), entriesOf(state.userLines)) << round;
+  }
+}
+
+}  // namespace
+}  // namespace qiro

@@ -1,0 +1,61 @@
+// Tests of the shell state: its defaults, the lightened colours and the cell size.
+#include "shell/shell_state.h"
+
+#include <gtest/gtest.h>
+
+#include "render/board.h"
+#include "shell/cell_size.h"
+
+namespace qiro {
+namespace {
+
+// The values a start without preferences shows: French, grid not yet chosen, zoom 40,
+// window at (60, 60), chronometer on and stopped by the start-up dialog pause.
+TEST(ShellState, StartsWithTheDefaultsOfAFirstRun) {
+  const ShellState state;
+  EXPECT_EQ(state.screenMode, kNoGridScreen);
+  EXPECT_EQ(state.currentGridNumber, 0);
+  EXPECT_EQ(state.selectedNumber, 1);
+  EXPECT_EQ(state.currentCell, 1);
+  EXPECT_FALSE(state.englishUi);
+  EXPECT_EQ(state.cellSize, 40);
+  EXPECT_EQ(state.windowTop, 60);
+  EXPECT_EQ(state.windowLeft, 60);
+  EXPECT_TRUE(state.chronoEnabled);
+  EXPECT_FALSE(state.markToggleOnly);
+  EXPECT_EQ(state.rulesPage, 1);
+  EXPECT_TRUE(state.savedGridStates.isEmpty());
+  EXPECT_TRUE(state.userLines.isEmpty());
+  EXPECT_TRUE(state.dialogPause);
+  EXPECT_FALSE(state.layoutValid || state.windowReady || state.showAllowed ||
+               state.childWindowsAllowed);
+  EXPECT_EQ(&shellState(), &shellState());
+  EXPECT_EQ(versionText().view(), "3.6");
+}
+
+TEST(ShellState, LightenedRaisesEveryChannelTo0x99) {
+  struct Case {
+    Colour colour;
+    Colour expected;
+  };
+  for (const Case& c : {Case{0xFF0000, 0xFF9999},  // blue gives RGB(153, 153, 255)
+                        Case{0x000000, 0x999999}, Case{0xFFFFFF, 0xFFFFFF},
+                        Case{0x123456, 0x9BBDDF}, Case{0xFF00FF00, 0x99FF99}}) {
+    EXPECT_EQ(lightened(c.colour), c.expected) << std::hex << c.colour;
+  }
+  EXPECT_EQ(kSplashColour, 0xFF9999U);
+}
+
+TEST(ShellState, ApplyCellSizeZoomsTheBoardInPlayAndInvalidatesTheLayout) {
+  ShellState state;
+  for (int size : {70, 40}) {
+    state.layoutValid = true;
+    applyCellSize(state, size);
+    EXPECT_EQ(boardSlot(0).cellSizePx(), size);
+    EXPECT_EQ(boardSlot(0).grid().hexagonSize(), size);
+    EXPECT_FALSE(state.layoutValid);
+  }
+}
+
+}  // namespace
+}  // namespace qiro

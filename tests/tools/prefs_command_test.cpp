@@ -1,0 +1,98 @@
+// Tests of qiro-tool prefs: a preferences file printed as the game reads it, and saved.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+
+#include "shell/preferences.h"
+#include "tool_run.h"
+#include "toolkit/stopwatch.h"
+
+namespace qiro {
+namespace {
+
+class PrefsCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("qiro-prefs-" + std::to_string(std::random_device{}()));
+    ASSERT_TRUE(std::filesystem::create_directory(folder_));
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  std::string path(const std::string& name) const { return (folder_ / name).string(); }
+  void write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(folder_ / name, std::ios::binary) << bytes;
+  }
+  std::string read(const std::string& name) const {
+    std::ifstream in(folder_ / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+TEST_F(PrefsCommandTest, PrintsWhatTheGameReads) {
+  write("in.TXT",
+        "ver=3.6\r\ngri=3\r\nlng=2\r\ntca=47\r\ntop=100\r\nleft=7\r\nchro=0\r\ncviz=1\r\n"
+        "gv2:A=ABGC\r\ntps1=65\r\nusr=b\r\n usr =a\r\n");
+  const std::string in = path("in.TXT");
+  const ToolRun printed = run({"prefs", in});
+  ASSERT_EQ(printed.status, kToolSuccess) << printed.err;
+  EXPECT_EQ(printed.out,
+            "grid=3\nlanguage=english\ncell-size=50\nwindow=7,100\nchronometer=off\n"
+            "marks=toggle-only\nstate 1=\nstate 2=ABGC\nstate 3=\nstate 4=\nstate 5=\n"
+            "time 1=65\ntime 2=0\ntime 3=0\ntime 4=0\ntime 5=0\nuser=usr=b\nuser= usr =a\n");
+
+  // A missing file: the defaults, from a clean start whatever ran before.
+  const std::string missing = path("missing.TXT");
+  EXPECT_EQ(run({"prefs", missing}).out,
+            "grid=1\nlanguage=french\ncell-size=40\nwindow=60,60\nchronometer=on\n"
+            "marks=all-six\ntime 1=0\ntime 2=0\ntime 3=0\ntime 4=0\ntime 5=0\n");
+}
+
+TEST_F(PrefsCommandTest, SaveWritesTheFileAsTheGameWould) {
+  write("in.TXT", "gri=2,1203\r\ntop=9\r\nusr=mine\r\n");
+  const std::string in = path("in.TXT");
+  const std::string out = path("out.TXT");
+  const ToolRun saved = run({"prefs", in, "--save", out});
+  ASSERT_EQ(saved.status, kToolSuccess) << saved.err;
+  EXPECT_NE(saved.out.find("grid=2\n"), std::string::npos);
+
+  ShellState state;
+  for (Stopwatch& stopwatch : gridStopwatches())
+    stopwatch.reset();
+  loadPreferences(state, in);
+  ASSERT_TRUE(savePreferences(state, path("expected.TXT")).written);
+  EXPECT_EQ(read("out.TXT"), read("expected.TXT"));
+  EXPECT_NE(read("out.TXT").find("\r\ngv2:A=ABGC\r\n"), std::string::npos);
+  // Read back and saved again, the file comes out the same.
+  const std::string again = path("again.TXT");
+  EXPECT_EQ(run({"prefs", out, "--save", again}).status, kToolSuccess);
+  EXPECT_EQ(read("again.TXT"), read("out.TXT"));
+}
+
+TEST_F(PrefsCommandTest, RefusesBadArgumentsAndReportsAFailedSave) {
+  const std::string in = path("in.TXT");
+  for (const std::vector<std::string_view>& bad : {std::vector<std::string_view>{"prefs"},
+                                                   {"prefs", in, "--save"},
+                                                   {"prefs", "--save", in},
+                                                   {"prefs", in, in},
+                                                   {"prefs", in, "--english"},
+                                                   {"prefs", in, "--save", in, "--save", in}})
+    EXPECT_EQ(run(bad).status, kToolUsageError);
+
+  const std::string nowhere = path("nowhere/out.TXT");
+  const ToolRun failed = run({"prefs", in, "--save", nowhere});
+  EXPECT_EQ(failed.status, kToolFailure);
+  EXPECT_NE(failed.err.find(nowhere), std::string::npos) << failed.err;
+}
+
+}  // namespace
+}  // namespace qiro

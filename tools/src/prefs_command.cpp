@@ -1,0 +1,65 @@
+// qiro-tool prefs: a preferences file read as the game reads it, and saved again on request.
+#include <string_view>
+
+#include "shell/preferences.h"
+#include "shell/shell_state.h"
+#include "toolkit/stopwatch.h"
+#include "tools/tool.h"
+
+namespace qiro {
+
+namespace {
+
+int usage(std::ostream& err) {
+  err << "usage: qiro-tool prefs FILE [--save OUT]\n";
+  return kToolUsageError;
+}
+
+void printState(const ShellState& state, std::ostream& out) {
+  out << "grid=" << state.currentGridNumber << '\n'
+      << "language=" << (state.englishUi ? "english" : "french") << '\n'
+      << "cell-size=" << state.cellSize << '\n'
+      << "window=" << state.windowLeft << ',' << state.windowTop << '\n'
+      << "chronometer=" << (state.chronoEnabled ? "on" : "off") << '\n'
+      << "marks=" << (state.markToggleOnly ? "toggle-only" : "all-six") << '\n';
+  for (int i = 1; i <= state.savedGridStates.count(); ++i)
+    out << "state " << i << '=' << TextView(state.savedGridStates.item(i)).view() << '\n';
+  for (int g = 1; g <= kGridStopwatchCount; ++g)
+    out << "time " << g << '=' << gridStopwatch(g).elapsedSeconds() << '\n';
+  // The file's own bytes, as the game keeps them.
+  for (const Text& line : state.userLines)
+    out << "user=" << line.view() << '\n';
+}
+
+}  // namespace
+
+int runPrefsCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out,
+                    std::ostream& err) {
+  std::string_view file;
+  std::string_view saveTo;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--save") {
+      if (i + 1 == args.size() || !saveTo.empty()) return usage(err);
+      saveTo = args[++i];
+    } else if (file.empty() && !args[i].starts_with("--")) {
+      file = args[i];
+    } else {
+      return usage(err);
+    }
+  }
+  if (file.empty()) return usage(err);
+
+  // From the defaults, as at start-up.
+  ShellState state;
+  for (Stopwatch& stopwatch : gridStopwatches())
+    stopwatch.reset();
+  loadPreferences(state, file);
+  printState(state, out);
+  if (saveTo.empty()) return kToolSuccess;
+  const PreferencesSave saved = savePreferences(state, saveTo);
+  if (saved.written) return kToolSuccess;
+  err << "qiro-tool prefs: " << saved.reason << '\n';
+  return kToolFailure;
+}
+
+}  // namespace qiro
