@@ -1,0 +1,34 @@
+// The hexagonal number selector of the control column: its sectors, label points, hit test
+// and drawing.
+#pragma once
+
+#include <array>
+
+#include "platform/canvas.h"
+#include "text/numeric.h"
+
+namespace qiro {
+
+constexpr int kSelectorRadius = 30;
+// The face colour of push buttons, the selector's fill.
+constexpr unsigned int kButtonFaceColour = 0xF0F0F0;
+constexpr unsigned int kSelectedDigitColour = 0xFF00FF;  // magenta
+
+// The digit of sector k (0 to 5, anticlockwise from the corner pointing right): 1 upper
+// right, 6 at the top, then 5, 4, 3 and 2 round the left and the bottom.
+int selectorDigit(int sector);
+// The corners of a hexagon of that circumradius with a corner pointing right, anticlockwise,
+// y upward.
+std::array<Point, 6> selectorCorners(int radius);
+// The centroid of sector k of a hexagon of that circumradius, relative to its centre, y
+// upward.
+Point sectorLabelPoint(int sector, int radius = kSelectorRadius);
+
+// The number a click at client point (x, y) selects on the selector centred at client
+// point (cx, cy), or 0 when it is too far from every sector.
+int selectorHit(int cx, int cy, int x, int y);
+
+// The six sectors and their digits on a window canvas, the selected digit in magenta.
+void drawNumberSelector(Canvas& canvas, int cx, int cy, int selectedNumber);
+
+}  // namespace qiro

@@ -1,0 +1,124 @@
+// The number selector's geometry and hit test, and the left panel drawn off-screen.
+#include "shell/left_panel.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/app.h"
+#include "platform/canvas.h"
+#include "shell/number_selector.h"
+#include "shell/toolbar.h"
+
+namespace qiro {
+namespace {
+
+constexpr int kCx = 55;
+constexpr int kCy = 320;
+
+TEST(NumberSelector, SectorsCarryTheirDigitsAtTheirCentroids) {
+  const int digits[] = {1, 6, 5, 4, 3, 2};
+  for (int k = 0; k < 6; ++k)
+    EXPECT_EQ(selectorDigit(k), digits[k]);
+  EXPECT_EQ(sectorLabelPoint(0), (Point{15, 8}));
+  EXPECT_EQ(sectorLabelPoint(1), (Point{0, 17}));
+  EXPECT_EQ(sectorLabelPoint(5), (Point{15, -8}));
+}
+
+TEST(NumberSelector, HitTestTakesTheNearestReferencePoint) {
+  struct Case {
+    int dx, dy;  // from the centre, window y downward
+    int digit;
+  };
+  for (const Case& c : {
+           Case{20, 0, 1},     // as near to 1 as to 2: the lower index wins
+           Case{35, 0, 0},     // nearer the outer point beside sector 1
+           Case{0, -17, 6},    // on the label of the top sector
+           Case{0, 17, 3},     // the bottom
+           Case{-15, -8, 5},   // upper left
+           Case{-15, 8, 4},    // lower left
+           Case{15, 8, 2},     // lower right
+           Case{0, 0, 6},      // the centre: as near to 6 as to 3
+           Case{0, -60, 0},    // far above
+           Case{200, 200, 0},  // nowhere near
+       }) {
+    EXPECT_EQ(selectorHit(kCx, kCy, kCx + c.dx, kCy + c.dy), c.digit) << c.dx << "," << c.dy;
+  }
+}
+
+constexpr unsigned kBlack = 0;
+constexpr unsigned kWhite = 0xFFFFFF;
+
+int countNear(const Layer& layer, int x, int y, int radius, unsigned colour) {
+  int count = 0;
+  for (int py = y - radius; py <= y + radius; ++py) {
+    for (int px = x - radius; px <= x + radius; ++px)
+      count += layer.pixel(px, py) == colour;
+  }
+  return count;
+}
+
+class LeftPanelFixture : public ::testing::Test {
+ protected:
+  LeftPanelFixture() { ensureApplication(); }
+
+  Layer draw(const LeftPanelValues& values, bool gridButtons = true) {
+    column = toolbarColumn(true, gridButtons ? 5 : 1);
+    Layer layer(120, 520, kWhite);
+    Canvas canvas(layer);
+    drawLeftPanel(canvas, column, values);
+    return layer;
+  }
+
+  ToolbarColumn column;
+};
+
+TEST_F(LeftPanelFixture, SelectedDigitIsMagentaAndTheOthersBlack) {
+  const Layer layer = draw({.currentGridNumber = 2, .shownLevel = 4, .selectedNumber = 3});
+  for (int k = 0; k < 6; ++k) {
+    const Point label = sectorLabelPoint(k);
+    const int digit = selectorDigit(k);
+    const int magenta = countNear(layer, kCx + label.x, kCy - label.y, 5, kSelectedDigitColour);
+    const int black = countNear(layer, kCx + label.x, kCy - label.y, 5, kBlack);
+    if (digit == 3) {
+      EXPECT_GT(magenta, 5) << digit;
+    } else {
+      EXPECT_EQ(magenta, 0) << digit;
+      EXPECT_GT(black, 5) << digit;
+    }
+  }
+  // The sectors are filled with the button face and outlined in black.
+  EXPECT_EQ(layer.pixel(kCx + 20, kCy - 3), kButtonFaceColour);
+  EXPECT_EQ(layer.pixel(kCx + 30, kCy), kBlack);
+  EXPECT_EQ(layer.pixel(kCx, kCy), kBlack);
+}
+
+TEST_F(LeftPanelFixture, FrameIsCyanWithABlackOutlineAndTheTextsBlue) {
+  const Layer layer = draw({.currentGridNumber = 2, .shownLevel = 4, .selectedNumber = 3});
+  const int bottom = column.height + 10 - 1;
+  EXPECT_EQ(layer.pixel(30, 100), kBlack);
+  EXPECT_EQ(layer.pixel(79, 100), kBlack);
+  EXPECT_EQ(layer.pixel(55, bottom), kBlack);
+  EXPECT_EQ(layer.pixel(55, 0), kBlack);
+  EXPECT_EQ(layer.pixel(32, 100), kPanelColour);
+  EXPECT_EQ(layer.pixel(77, bottom - 2), kPanelColour);
+  EXPECT_EQ(layer.pixel(29, 100), kWhite);
+  EXPECT_EQ(layer.pixel(80, 100), kWhite);
+  EXPECT_EQ(layer.pixel(55, bottom + 1), kWhite);
+
+  EXPECT_GT(countNear(layer, 55, 10, 6, kPanelTextColour), 5);                    // version
+  EXPECT_GT(countNear(layer, 55, column.levelTextY, 6, kPanelTextColour), 5);     // level
+  EXPECT_GT(countNear(layer, 55, column.selectedTextY, 8, kPanelTextColour), 5);  // number
+  // The marker stands beside the second grid button, and only there.
+  EXPECT_GT(countNear(layer, 75, 40 + 2 * 20 - 8, 4, kPanelTextColour), 0);
+  EXPECT_EQ(countNear(layer, 75, 40 + 1 * 20 - 8, 4, kPanelTextColour), 0);
+}
+
+TEST_F(LeftPanelFixture, WithoutGridButtonsThereIsNoMarker) {
+  const Layer layer = draw({.currentGridNumber = 1, .shownLevel = 4, .selectedNumber = 0}, false);
+  EXPECT_EQ(countNear(layer, 75, 52, 6, kPanelTextColour), 0);
+  EXPECT_GT(countNear(layer, 55, column.levelTextY, 6, kPanelTextColour), 5);
+  // No digit selected: all six black.
+  EXPECT_EQ(countNear(layer, kCx, column.selectorCentreY, 30, kSelectedDigitColour), 0);
+}
+
+}  // namespace
+}  // namespace qiro
