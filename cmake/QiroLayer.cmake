@@ -15,7 +15,19 @@ function(qiro_test name)
   cmake_parse_arguments(TEST "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${TEST_SOURCES})
   target_link_libraries(${name} PRIVATE ${TEST_DEPENDS} GTest::gtest GTest::gtest_main)
-  # Anything that draws runs headless, whatever display the machine has.
+  # Anything that draws runs headless, whatever display the machine has, and tones go to
+  # SDL's dummy audio device, whatever sound the machine has.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# qiro_x_test(TARGET)
+# Runs the cases of an existing GoogleTest executable on a real X server: each case
+# starts a private Xvfb of its own on a free display and stops it when it ends
+# (tests/platform/with-xvfb.sh), so ctest alone runs them and no other display is touched.
+function(qiro_x_test target)
+  set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR
+    ${PROJECT_SOURCE_DIR}/tests/platform/with-xvfb.sh)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" LABELS xvfb)
 endfunction()

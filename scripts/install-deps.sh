@@ -10,6 +10,10 @@ packages=(
   qt6-base-dev                       # the platform layer (Qt 6 Gui and Widgets, rcc, moc)
   qt6-qpa-plugins                    # Qt's offscreen and X11 back ends
   fonts-liberation                   # faces metric-compatible with the ones the drawings name
+  libsdl2-dev                        # tones on the audio device
+  libx11-dev libxext-dev             # a look at the X server; window shapes in the X tests
+  libxfixes-dev libxtst-dev          # the X tests: the cursor shown, a pointer moved by hand
+  xvfb                               # the private X server the X tests start and stop
 )
 
 missing=()

@@ -1,15 +1,19 @@
-// The process's one application object, made when first needed.
+// The process's one application object, made when first needed, and the event loop.
 #include "platform/app.h"
 
 #include <QApplication>
 #include <QFont>
 
+#include "keys.h"
+#include "x_server.h"
+
 namespace qiro {
 
 namespace {
 
-bool hasDisplay() {
-  return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+DisplayEnvironment environment() {
+  return {!qEnvironmentVariableIsEmpty("DISPLAY"), !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"),
+          qEnvironmentVariable("QT_QPA_PLATFORM").toStdString()};
 }
 
 // The faces the drawings name, mapped to the metric-compatible faces Debian ships, so
@@ -21,26 +25,71 @@ void addFontSubstitutions() {
   QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
 }
 
+// Asks for the back end the session calls for, unless the user chose one.
+void chooseBackEnd() {
+  const DisplayEnvironment session = environment();
+  const std::string backEnd = backEndFor(session);
+  if (session.chosen.empty() && !backEnd.empty()) qputenv("QT_QPA_PLATFORM", backEnd.c_str());
+}
+
+// Kept for the whole run and never destroyed: tearing it down among the other static
+// objects at exit would touch the toolkit's own statics after they are gone. The
+// arguments must outlive it.
+void makeApplication(int& argc, char** argv) {
+  static auto* application = new QApplication(argc, argv);
+  (void)application;
+  addFontSubstitutions();
+  watchKeys();
+}
+
 }  // namespace
+
+std::string backEndFor(const DisplayEnvironment& environment) {
+  if (!environment.chosen.empty()) return environment.chosen;
+  if (environment.wayland && environment.x11) return "xcb";
+  return "";
+}
 
 void ensureApplication() {
   static bool ready = false;
   if (ready) return;
   if (QCoreApplication::instance() == nullptr) {
-    if (!hasDisplay() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+    const DisplayEnvironment session = environment();
+    if (!session.x11 && !session.wayland && session.chosen.empty()) {
       qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    // Kept for the whole run and never destroyed: tearing it down among the other static
-    // objects at exit would touch Qt's own statics after they are gone. The arguments
-    // must outlive it.
+    chooseBackEnd();
     static int argc = 1;
     static char name[] = "qiro";
     static char* argv[] = {name, nullptr};
-    static auto* application = new QApplication(argc, argv);
-    (void)application;
+    makeApplication(argc, argv);
+  } else {
+    addFontSubstitutions();
+    watchKeys();
   }
-  addFontSubstitutions();
   ready = true;
+}
+
+bool openDisplay(int& argc, char** argv) {
+  if (QCoreApplication::instance() != nullptr) return true;
+  const DisplayEnvironment session = environment();
+  const std::string backEnd = backEndFor(session);
+  if (backEnd.empty() && !session.x11 && !session.wayland) return false;
+  if ((backEnd == "xcb" || (backEnd.empty() && !session.wayland)) && !xServerAnswers()) {
+    return false;
+  }
+  chooseBackEnd();
+  makeApplication(argc, argv);
+  return true;
+}
+
+int runEventLoop() {
+  ensureApplication();
+  return QApplication::exec();
+}
+
+void quitEventLoop(int exitCode) {
+  QCoreApplication::exit(exitCode);
 }
 
 }  // namespace qiro

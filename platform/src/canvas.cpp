@@ -18,18 +18,11 @@
 #include <utility>
 #include <vector>
 
+#include "images.h"
 #include "platform/app.h"
 #include "qt_convert.h"
 
 namespace qiro {
-
-struct Layer::Image {
-  QImage image;
-};
-
-struct Bitmap::Image {
-  QImage image;
-};
 
 namespace {
 

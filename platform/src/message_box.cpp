@@ -1,7 +1,12 @@
-// Message boxes as modal Qt dialogs, and the hook that answers them in tests.
+// Message boxes as Qt dialogs with an event loop of their own, and the hook that answers
+// them in tests.
 #include "platform/message_box.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QMessageBox>
+#include <QTimer>
 #include <vector>
 
 #include "platform/app.h"
@@ -60,8 +65,10 @@ int messageBox(std::string_view text, std::string_view caption, unsigned flags) 
   box.setTextFormat(Qt::PlainText);  // a '<' in a message is a character, not markup
   box.setText(qtString(text));
   box.setIcon(iconOf(flags));
-  // Without an owner every box blocks the whole program, system-modal or not.
-  box.setWindowModality(Qt::ApplicationModal);
+  // Not modal: the game's window goes on painting, ticking and taking clicks and commands
+  // while a question is open, and refuses the commands itself.
+  box.setWindowModality(Qt::NonModal);
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
   const std::vector<ButtonCode> buttons = buttonsOf(flags);
   for (const ButtonCode& b : buttons)
     box.addButton(b.button);
@@ -70,7 +77,14 @@ int messageBox(std::string_view text, std::string_view caption, unsigned flags) 
   // Closing the box counts as its Cancel or No; a box with only OK answers OK.
   box.setEscapeButton(buttons.back().button);
 
-  const int pressed = box.exec();
+  QEventLoop loop;
+  QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
+  box.show();
+  box.raise();
+  box.activateWindow();
+  loop.exec();
+  // The button clicked, or the escape button when the box was closed.
+  const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
   for (const ButtonCode& b : buttons) {
     if (b.button == pressed) return b.answer;
   }
@@ -86,13 +100,23 @@ MessageBoxAnswers::~MessageBoxAnswers() {
 }
 
 int MessageBoxAnswers::answer(std::string_view text, std::string_view caption, unsigned flags) {
-  int given = kNoAnswer;
+  Queued given;
   if (!answers_.empty()) {
-    given = answers_.front();
+    given = std::move(answers_.front());
     answers_.pop_front();
   }
-  shown_.push_back({std::string(text), std::string(caption), flags, given});
-  return given;
+  shown_.push_back({std::string(text), std::string(caption), flags, given.answer});
+  if (given.whileOpen) {
+    ensureApplication();
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+      given.whileOpen();
+      QCoreApplication::processEvents();
+      loop.quit();
+    });
+    loop.exec();
+  }
+  return given.answer;
 }
 
 }  // namespace qiro

@@ -5,13 +5,20 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/app.h"
+#include "platform/controls.h"
+#include "platform/test_driver.h"
+#include "platform/window.h"
+#include "recorder.h"
 
 namespace qiro {
 namespace {
@@ -44,17 +51,27 @@ struct SeenBox {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QMessageBox::StandardButtons buttons;
   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-  bool modal = false;
+  bool modal = true;
+  bool onTop = false;
 };
+
+// The box on screen, if any.
+QMessageBox* openBox() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* box = qobject_cast<QMessageBox*>(widget);
+    if (box != nullptr && box->isVisible()) return box;
+  }
+  return nullptr;
+}
 
 // Shows a real box and, once its own event loop runs, looks at it and acts on it.
 int showAndAct(const std::string& text, const std::string& caption, unsigned flags, SeenBox& seen,
                const std::function<void(QMessageBox&)>& act) {
   ensureApplication();
   QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QMessageBox* box = openBox();
     if (box == nullptr) {
-      ADD_FAILURE() << "no modal box on screen";
+      ADD_FAILURE() << "no box on screen";
       return;
     }
     seen.title = box->windowTitle();
@@ -62,7 +79,8 @@ int showAndAct(const std::string& text, const std::string& caption, unsigned fla
     seen.icon = box->icon();
     seen.buttons = box->standardButtons();
     seen.defaultButton = box->standardButton(box->defaultButton());
-    seen.modal = box->windowModality() == Qt::ApplicationModal;
+    seen.modal = box->isModal();
+    seen.onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     act(*box);
   });
   return messageBox(text, caption, flags);
@@ -100,7 +118,8 @@ TEST(MessageBox, ShowsTheIconButtonsAndDefaultTheFlagsAskForAndAnswersTheButtonP
     EXPECT_EQ(seen.icon, c.icon) << std::hex << c.flags;
     EXPECT_EQ(seen.buttons, c.buttons) << std::hex << c.flags;
     EXPECT_EQ(seen.defaultButton, c.defaultButton) << std::hex << c.flags;
-    EXPECT_TRUE(seen.modal);
+    EXPECT_FALSE(seen.modal);
+    EXPECT_TRUE(seen.onTop);
   }
 }
 
@@ -118,6 +137,91 @@ TEST(MessageBox, ClosingTheBoxAnswersItsCancelOrNoButton) {
   EXPECT_EQ(showAndAct("?", "c", kSystemModal | kBoxYesNo, seen, close), kAnswerNo);
   EXPECT_EQ(showAndAct("?", "c", kSystemModal | kBoxOkCancel, seen, close), kAnswerCancel);
   EXPECT_EQ(showAndAct("!", "c", kSystemModal | kBoxOk, seen, close), kAnswerOk);
+}
+
+}  // namespace
+}  // namespace qiro
+
+namespace qiro {
+namespace {
+
+using testing::clickMouse;
+using testing::processEvents;
+using Events = std::vector<std::string>;
+
+// A window with a button (id 5) whose command 4 asks a question, as the game's commands do.
+struct Asking {
+  Recorder events;
+  Window window{events, "Q-I-RO", {50, 60, 300, 200}};
+  PushButton button{window, "+", 5, {40, 40, 20, 20}};
+  int answer = kNoAnswer;
+  Asking() {
+    button.show();
+    window.show();
+    processEvents();
+    events.command = [this](Window&, int id) {
+      if (id == 4) answer = messageBox("Save?", "Q-I-RO", kSystemModal | kIconQuestion | kBoxYesNo);
+    };
+    events.events.clear();
+  }
+  // The clicks, commands and ticks the window went through, in order.
+  Events inputs() const {
+    Events seen;
+    for (const std::string& e : events.events) {
+      if (e.rfind("timer", 0) == 0 || e.rfind("command", 0) == 0 || e.rfind("down", 0) == 0 ||
+          e.rfind("up", 0) == 0) {
+        seen.push_back(e);
+      }
+    }
+    return seen;
+  }
+};
+
+TEST(MessageBoxHook, RunsEachBoxCallbackInsideTheBoxsOwnEventLoop) {
+  Asking asking;
+  MessageBoxAnswers answers;
+  answers.queue(kAnswerYes, [&] {
+    clickMouse(asking.window, MouseButton::Left, {100, 100});
+    clickMouse(asking.window, MouseButton::Left, {45, 45});
+    testing::tickTimer(asking.window, 1);
+    asking.window.invalidate();
+  });
+  testing::sendCommand(asking.window, 4);
+  EXPECT_EQ(asking.answer, kAnswerYes);
+  EXPECT_EQ(asking.inputs(),
+            (Events{"command 4", "down L 100,100", "up L 100,100", "command 5", "timer 1"}));
+  EXPECT_EQ(asking.events.events.back(), "paint") << "painted before the box answered";
+  EXPECT_EQ(answers.shown().size(), 1U);
+}
+
+TEST(MessageBox, LetsTheWindowPaintTickAndTakeClicksAndCommandsWhileOpen) {
+  Asking asking;
+  asking.window.startTimer(1, 5);
+  QTimer::singleShot(0, [&] {
+    QMessageBox* box = openBox();
+    ASSERT_NE(box, nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    while (!box->isActiveWindow() && clock.elapsed() < 2000)
+      processEvents();
+    EXPECT_TRUE(box->isActiveWindow());
+    asking.events.events.clear();
+    clickMouse(asking.window, MouseButton::Left, {100, 100});
+    clickMouse(asking.window, MouseButton::Left, {45, 45});
+    asking.window.invalidate();
+    while ((asking.events.only("timer").empty() || asking.events.only("paint").empty()) &&
+           clock.elapsed() < 4000)
+      processEvents();
+    asking.window.stopTimer(1);
+    box->button(QMessageBox::No)->click();
+  });
+  testing::sendCommand(asking.window, 4);
+  EXPECT_EQ(asking.answer, kAnswerNo);
+  const Events seen = asking.inputs();
+  ASSERT_GE(seen.size(), 4U);
+  EXPECT_EQ(Events(seen.begin(), seen.begin() + 4),
+            (Events{"down L 100,100", "up L 100,100", "command 5", "timer 1"}));
+  EXPECT_FALSE(asking.events.only("paint").empty());
 }
 
 }  // namespace

@@ -8,12 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace qiro {
+#include "platform/geometry.h"
 
-struct DevicePoint {
-  int x = 0;
-  int y = 0;
-};
+namespace qiro {
 
 // A geometric solid pen: round ends and joins, width in pixels (0 draws one pixel wide).
 struct PenSpec {

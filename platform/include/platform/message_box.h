@@ -1,10 +1,12 @@
-// Modal message boxes described by the classic flag values, answering the classic button
-// codes; and a hook that answers them for tests.
+// Message boxes described by the classic flag values, answering the classic button codes;
+// and a hook that answers them for tests.
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qiro {
@@ -21,7 +23,7 @@ constexpr unsigned kIconInformation = 0x40;
 // Default button (bits 8 to 11); the first button otherwise.
 constexpr unsigned kDefaultButton2 = 0x100;
 constexpr unsigned kDefaultButton3 = 0x200;
-// Blocks the whole program until answered.
+// Kept above every other window (every box is, with or without it).
 constexpr unsigned kSystemModal = 0x1000;
 
 // Answers: the button pressed. A box that was not shown answers kNoAnswer.
@@ -31,9 +33,10 @@ constexpr int kAnswerCancel = 2;
 constexpr int kAnswerYes = 6;
 constexpr int kAnswerNo = 7;
 
-// Shows a box without owner window and returns when it is answered; its event loop keeps
-// delivering paint, timer and mouse events meanwhile. Texts are Windows-1252 bytes, shown
-// as plain text. Button sets other than OK, OK and Cancel, Yes and No show OK. Closing the
+// Shows a box without owner window, above the others and with the focus, and returns when
+// it is answered. It blocks no other window: its event loop keeps delivering every event of
+// the program's windows meanwhile (paint, timer, mouse and commands). Texts are Windows-1252 bytes,
+// shown as plain text. Button sets other than OK, OK and Cancel, Yes and No show OK. Closing the
 // box answers Cancel or No where the box has one, else OK.
 int messageBox(std::string_view text, std::string_view caption, unsigned flags);
 
@@ -47,7 +50,8 @@ struct ShownBox {
 
 // While one exists, boxes are not shown: each is recorded and answered with the next
 // queued answer (kNoAnswer once the queue is empty), so tests never wait on a person.
-// Hooks nest: the newest one counts.
+// An answer may come with a callback, run inside an event loop of the box's own before it
+// answers, as a person would act while the box is open. Hooks nest: the newest one counts.
 class MessageBoxAnswers {
  public:
   MessageBoxAnswers();
@@ -55,7 +59,9 @@ class MessageBoxAnswers {
   MessageBoxAnswers(const MessageBoxAnswers&) = delete;
   MessageBoxAnswers& operator=(const MessageBoxAnswers&) = delete;
 
-  void queue(int answer) { answers_.push_back(answer); }
+  void queue(int answer, std::function<void()> whileOpen = {}) {
+    answers_.push_back({answer, std::move(whileOpen)});
+  }
   const std::vector<ShownBox>& shown() const { return shown_; }
   int pending() const { return static_cast<int>(answers_.size()); }
 
@@ -63,7 +69,11 @@ class MessageBoxAnswers {
   friend int messageBox(std::string_view, std::string_view, unsigned);
   int answer(std::string_view text, std::string_view caption, unsigned flags);
 
-  std::deque<int> answers_;
+  struct Queued {
+    int answer = kNoAnswer;
+    std::function<void()> whileOpen;
+  };
+  std::deque<Queued> answers_;
   std::vector<ShownBox> shown_;
   MessageBoxAnswers* outer_;
 };

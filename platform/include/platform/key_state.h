@@ -1,0 +1,44 @@
+// The keys the program asks about, and whether each was down or pressed lately.
+#pragma once
+
+namespace qiro {
+
+// Tab, the digits of the main keyboard and those of the keypad; every other key is Other.
+enum class Key {
+  Other,
+  Tab,
+  Digit0,
+  Digit1,
+  Digit2,
+  Digit3,
+  Digit4,
+  Digit5,
+  Digit6,
+  Digit7,
+  Digit8,
+  Digit9,
+  Keypad0,
+  Keypad1,
+  Keypad2,
+  Keypad3,
+  Keypad4,
+  Keypad5,
+  Keypad6,
+  Keypad7,
+  Keypad8,
+  Keypad9,
+};
+
+// The digit key n (0 to 9) of the main keyboard or of the keypad.
+constexpr Key digitKey(int n) {
+  return static_cast<Key>(static_cast<int>(Key::Digit0) + n);
+}
+constexpr Key keypadKey(int n) {
+  return static_cast<Key>(static_cast<int>(Key::Keypad0) + n);
+}
+
+// Whether the key is down now or was pressed since the previous query of that key, as
+// the program's windows saw it. Each query forgets the earlier presses of its key.
+bool keyDownOrPressed(Key key);
+
+}  // namespace qiro

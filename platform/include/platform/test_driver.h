@@ -1,0 +1,40 @@
+// For tests: drives windows as a person would, without the caller seeing the toolkit.
+// Mouse points are client coordinates (negative ones reach the caption strip and border);
+// each event goes to the window or control under the point, or to the one that holds the
+// mouse while a button is down, and is handled before the call returns.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/canvas.h"
+#include "platform/geometry.h"
+#include "platform/key_state.h"
+#include "platform/window.h"
+
+namespace qiro {
+
+class Popup;
+
+namespace testing {
+
+void pressMouse(Window& window, MouseButton button, DevicePoint point);
+void moveMouse(Window& window, DevicePoint point);
+void releaseMouse(Window& window, MouseButton button, DevicePoint point);
+void clickMouse(Window& window, MouseButton button, DevicePoint point);
+// Pressed and released on the widget that has the keyboard focus, or on the window.
+void pressKey(Window& window, Key key);
+// As a control's command, a window manager's close and a tick of the timer id.
+void sendCommand(Window& window, int id);
+void askToClose(Window& window);
+void tickTimer(Window& window, int id);
+// Handles every pending event, paints included.
+void processEvents();
+
+// The client image as the last paint left it (empty before the first paint).
+const Layer& lastPaint(const Window& window);
+const Layer& lastPaint(const Popup& popup);
+// The window system's id of the window, for tests that ask the X server.
+std::uint64_t nativeId(const Window& window);
+
+}  // namespace testing
+}  // namespace qiro

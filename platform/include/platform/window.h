@@ -1,0 +1,102 @@
+// Top-level windows with the program's own caption strip and border, and the one
+// interface through which they deliver their events.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/canvas.h"
+#include "platform/geometry.h"
+#include "platform/key_state.h"
+
+namespace qiro {
+
+class Cursor;
+class Region;
+class Window;
+
+enum class MouseButton { Left, Right };
+
+// What a window tells its owner, on the GUI thread. Points are client coordinates. After
+// every delivered event the window calls afterEvent, unless the window was destroyed by
+// the handler. Every handler does nothing unless overridden.
+class WindowEvents {
+ public:
+  virtual ~WindowEvents() = default;
+
+  // Once, at the end of the window's construction.
+  virtual void onCreated(Window& /*window*/) {}
+  // The canvas draws on the whole client area; what is drawn stays until drawn over.
+  virtual void onPaint(Window& /*window*/, Canvas& /*canvas*/) {}
+  // The window manager's close (or Alt+F4); the window stays until its owner destroys it.
+  virtual void onCloseAsked(Window& /*window*/) {}
+  // The new top-left corner of the outer rectangle on the screen.
+  virtual void onMoved(Window& /*window*/, DevicePoint /*topLeft*/) {}
+  virtual void onMinimised(Window& /*window*/) {}
+  virtual void onRestored(Window& /*window*/) {}
+  // Before every mouse move over the client area or one of its controls.
+  virtual void onSetCursor(Window& /*window*/, DevicePoint /*point*/) {}
+  virtual void onMouseMove(Window& /*window*/, DevicePoint /*point*/) {}
+  virtual void onButtonDown(Window& /*window*/, MouseButton /*button*/, DevicePoint /*point*/) {}
+  virtual void onButtonUp(Window& /*window*/, MouseButton /*button*/, DevicePoint /*point*/) {}
+  virtual void onTimer(Window& /*window*/, int /*id*/) {}
+  // A click on a push button of the window.
+  virtual void onCommand(Window& /*window*/, int /*id*/) {}
+  virtual void onKey(Window& /*window*/, Key /*key*/) {}
+  virtual void afterEvent(Window& /*window*/) {}
+};
+
+// A frameless top-level window that draws its own caption strip (the title) and a thin
+// border around its client area. A press and drag on the strip moves the window.
+// Destroying the object destroys the window, its controls and its timers; it may be
+// destroyed from inside one of its own events.
+class Window {
+ public:
+  // Created hidden at the outer rectangle (screen coordinates); events go to handler,
+  // which must outlive the window.
+  Window(WindowEvents& handler, std::string_view title, Rect outer);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Shows the window and gives it the keyboard focus.
+  void show();
+  void hide();
+  void minimise();
+  void restore();
+  bool isVisible() const;
+  bool isMinimised() const;
+
+  // Moves and sizes the window by its outer rectangle.
+  void place(Rect outer);
+  Rect outerRect() const;
+  // The client area on the screen.
+  Rect clientRect() const;
+  // From the outer top-left corner to the client area's: the border and caption sizes.
+  DevicePoint clientOffset() const;
+  DevicePoint clientToScreen(DevicePoint point) const;
+
+  // Asks for a paint of the whole client area.
+  void invalidate();
+  void setFocus();
+  bool hasFocus() const;
+
+  // Starts or restarts the timer of that id; stopping an unknown id does nothing.
+  void startTimer(int id, int periodMs);
+  void stopTimer(int id);
+
+  // Only the region (window coordinates) shows; an empty region shows nothing.
+  void setShape(const Region& region);
+  void clearShape();
+
+  // The cursor over the client area, kept until another is set.
+  void setCursor(const Cursor& cursor);
+
+  struct Impl;
+  Impl& impl() const { return *impl_; }
+
+ private:
+  std::shared_ptr<Impl> impl_;
+};
+
+}  // namespace qiro

@@ -1,0 +1,148 @@
+// Push buttons and read-only text fields on a window's client area or on a popup.
+#include "platform/controls.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include "platform/popup.h"
+#include "platform/window.h"
+#include "popup_impl.h"
+#include "qt_convert.h"
+#include "window_impl.h"
+
+namespace qiro {
+
+struct PushButton::Impl {
+  QPointer<QPushButton> button;
+  int id = 0;
+  std::weak_ptr<Window::Impl> window;
+};
+
+struct TextField::Impl {
+  QPointer<QLabel> label;
+  std::string text;
+};
+
+PushButton::PushButton(Window& window, std::string_view label, int id, Rect rect)
+    : impl_(std::make_unique<Impl>()) {
+  Window::Impl& host = window.impl();
+  auto* button = new QPushButton(qtString(label), host.client);  // owned by the window
+  button->setGeometry(rect.x, rect.y, rect.width, rect.height);
+  // A click leaves the keyboard focus with the window, where the game reads its keys.
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setAutoDefault(false);
+  button->setCursor(Qt::ArrowCursor);
+  button->hide();
+  host.client->watchControl(button);
+  const std::weak_ptr<Window::Impl> weak = host.shared_from_this();
+  QObject::connect(button, &QPushButton::clicked, [weak, id] {
+    if (const std::shared_ptr<Window::Impl> impl = weak.lock()) {
+      impl->deliver([id](WindowEvents& h, Window& w) { h.onCommand(w, id); });
+    }
+  });
+  impl_->button = button;
+  impl_->id = id;
+  impl_->window = weak;
+}
+
+PushButton::~PushButton() {
+  // Its own click may be what is being handled.
+  const std::shared_ptr<Window::Impl> window = impl_->window.lock();
+  if (window && window->delivering > 0 && impl_->button) {
+    impl_->button->hide();
+    impl_->button->deleteLater();
+  } else {
+    delete impl_->button.data();
+  }
+}
+
+void PushButton::show() {
+  if (impl_->button) impl_->button->show();
+}
+
+void PushButton::hide() {
+  if (impl_->button) impl_->button->hide();
+}
+
+void PushButton::setEnabled(bool enabled) {
+  if (impl_->button) impl_->button->setEnabled(enabled);
+}
+
+bool PushButton::isVisible() const {
+  return impl_->button && impl_->button->isVisibleTo(impl_->button->parentWidget());
+}
+
+bool PushButton::isEnabled() const {
+  return impl_->button && impl_->button->isEnabled();
+}
+
+int PushButton::id() const {
+  return impl_->id;
+}
+
+namespace {
+
+QLabel* makeLabel(QWidget* parent, Rect rect, TextFieldStyle style) {
+  auto* label = new QLabel(parent);  // owned by the parent
+  label->setGeometry(rect.x, rect.y, rect.width, rect.height);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+  label->setAlignment((style.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+  if (style.bordered) label->setFrameStyle(QFrame::Box | QFrame::Plain);
+  label->setFocusPolicy(Qt::NoFocus);
+  label->setAutoFillBackground(true);
+  return label;
+}
+
+}  // namespace
+
+TextField::TextField(Window& window, Rect rect, TextFieldStyle style)
+    : impl_(std::make_unique<Impl>()) {
+  Window::Impl& host = window.impl();
+  impl_->label = makeLabel(host.client, rect, style);
+  // Like a static field, it lets the mouse through to the window beneath.
+  impl_->label->hide();
+}
+
+TextField::TextField(Popup& popup, Rect rect, TextFieldStyle style)
+    : impl_(std::make_unique<Impl>()) {
+  impl_->label = makeLabel(popup.impl().widget, rect, style);
+}
+
+TextField::~TextField() {
+  delete impl_->label.data();
+}
+
+void TextField::setText(std::string_view text) {
+  impl_->text = std::string(text);
+  if (impl_->label) impl_->label->setText(qtString(text));
+}
+
+const std::string& TextField::text() const {
+  return impl_->text;
+}
+
+void TextField::place(Rect rect) {
+  if (impl_->label) impl_->label->setGeometry(rect.x, rect.y, rect.width, rect.height);
+}
+
+void TextField::show() {
+  if (impl_->label) impl_->label->show();
+}
+
+void TextField::hide() {
+  if (impl_->label) impl_->label->hide();
+}
+
+void TextField::setEnabled(bool enabled) {
+  if (impl_->label) impl_->label->setEnabled(enabled);
+}
+
+bool TextField::isVisible() const {
+  return impl_->label && impl_->label->isVisibleTo(impl_->label->parentWidget());
+}
+
+}  // namespace qiro

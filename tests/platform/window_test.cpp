@@ -1,0 +1,244 @@
+// Tests of windows, their controls, timers and key state, driven off-screen.
+#include "platform/window.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/key_state.h"
+#include "platform/popup.h"
+#include "platform/test_driver.h"
+#include "recorder.h"
+
+namespace qiro {
+namespace {
+
+using testing::clickMouse;
+using testing::lastPaint;
+using testing::processEvents;
+using Events = std::vector<std::string>;
+
+constexpr Rect kOuter{50, 60, 300, 200};
+
+// A shown window with the focus, its handler's log emptied.
+struct Shown {
+  Recorder events;
+  Window window{events, "Q-I-RO", kOuter};
+  Shown() {
+    window.show();
+    processEvents();
+    events.events.clear();
+  }
+};
+
+// Runs the event loop until the condition holds or two seconds have passed.
+template <class Condition>
+bool waitFor(Condition condition) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!condition() && clock.elapsed() < 2000)
+    processEvents();
+  return condition();
+}
+
+TEST(Window, IsCreatedHiddenWithItsCaptionAndBorderAsClientOffsets) {
+  Recorder events;
+  Window window(events, "Q-I-RO", kOuter);
+  EXPECT_EQ(events.events, Events{"created"});
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(window.outerRect(), kOuter);
+  const DevicePoint offset = window.clientOffset();
+  EXPECT_GT(offset.x, 0);
+  EXPECT_GT(offset.y, offset.x);  // the caption strip lies above
+  EXPECT_EQ(window.clientRect(),
+            (Rect{50 + offset.x, 60 + offset.y, 300 - 2 * offset.x, 200 - offset.y - offset.x}));
+  EXPECT_EQ(window.clientToScreen({5, 7}), (DevicePoint{55 + offset.x, 67 + offset.y}));
+  window.place({10, 20, 400, 300});
+  EXPECT_EQ(window.outerRect(), (Rect{10, 20, 400, 300}));
+}
+
+TEST(Window, PaintsTheClientAreaIntoTheLastImageAndCallsAfterEveryEvent) {
+  Recorder events;
+  Window window(events, "Q-I-RO", kOuter);
+  window.show();
+  processEvents();
+  EXPECT_TRUE(window.hasFocus());
+  ASSERT_FALSE(events.only("paint").empty());
+  const Layer& image = lastPaint(window);
+  const Rect client = window.clientRect();
+  EXPECT_EQ(image.width(), client.width);
+  EXPECT_EQ(image.height(), client.height);
+  EXPECT_EQ(image.pixel(client.width - 1, client.height - 1), 0x00FF00U);
+
+  EXPECT_EQ(events.afterEvents, static_cast<int>(events.events.size()));
+
+  events.events.clear();
+  events.paintColour = 0x0000FF;
+  window.invalidate();
+  processEvents();
+  EXPECT_EQ(events.only("paint").size(), 1U);
+  EXPECT_EQ(lastPaint(window).pixel(0, 0), 0x0000FFU);
+}
+
+TEST(Window, DeliversMouseEventsInClientCoordinates) {
+  Shown shown;
+  testing::pressMouse(shown.window, MouseButton::Left, {10, 20});
+  testing::moveMouse(shown.window, {15, 25});
+  testing::releaseMouse(shown.window, MouseButton::Left, {15, 26});
+  clickMouse(shown.window, MouseButton::Right, {100, 90});
+  // A press outside the client area (on the caption strip) is not the client's.
+  clickMouse(shown.window, MouseButton::Left, {20, -10});
+  const Events mouse = {"down L 10,20", "cursor 15,25",  "move 15,25",
+                        "up L 15,26",   "down R 100,90", "up R 100,90"};
+  Events seen;
+  for (const std::string& e : shown.events.events) {
+    if (e.rfind("down", 0) == 0 || e.rfind("up", 0) == 0 || e == "cursor 15,25" ||
+        e == "move 15,25") {
+      seen.push_back(e);
+    }
+  }
+  EXPECT_EQ(seen, mouse);
+}
+
+TEST(Window, AButtonClickDeliversItsIdAndLeavesTheFocusOnTheWindow) {
+  Shown shown;
+  PushButton button(shown.window, "Gr1", 34, {40, 40, 30, 20});
+  EXPECT_FALSE(button.isVisible());
+  clickMouse(shown.window, MouseButton::Left, {50, 50});
+  EXPECT_TRUE(shown.events.only("command").empty()) << "a hidden button takes no click";
+
+  button.show();
+  processEvents();
+  shown.events.events.clear();
+  clickMouse(shown.window, MouseButton::Left, {50, 50});
+  EXPECT_EQ(shown.events.only("command"), Events{"command 34"});
+  EXPECT_TRUE(shown.window.hasFocus());
+  EXPECT_TRUE(shown.events.only("down").empty()) << "the button's click is not the window's";
+
+  // The pointer over a button still asks the window for its cursor, in client coordinates.
+  shown.events.events.clear();
+  testing::moveMouse(shown.window, {45, 47});
+  EXPECT_EQ(shown.events.only("cursor").back(), "cursor 45,47");
+  EXPECT_TRUE(shown.events.only("move").empty());
+
+  shown.events.events.clear();
+  button.setEnabled(false);
+  EXPECT_FALSE(button.isEnabled());
+  clickMouse(shown.window, MouseButton::Left, {50, 50});
+  EXPECT_TRUE(shown.events.only("command").empty());
+}
+
+TEST(Window, TextFieldsShowTheirTextAndLetTheMouseThroughToTheWindow) {
+  Shown shown;
+  TextField field(shown.window, {30, 130, 50, 15});
+  field.setText("L3 C5");
+  EXPECT_FALSE(field.isVisible());
+  field.show();
+  EXPECT_EQ(field.text(), "L3 C5");
+  EXPECT_TRUE(field.isVisible());
+  clickMouse(shown.window, MouseButton::Left, {40, 135});
+  EXPECT_EQ(shown.events.only("down"), Events{"down L 40,135"});
+  EXPECT_TRUE(shown.window.hasFocus());
+}
+
+TEST(Window, ADragOnTheCaptionStripMovesTheWindow) {
+  Shown shown;
+  testing::pressMouse(shown.window, MouseButton::Left, {20, -10});
+  testing::moveMouse(shown.window, {70, 20});
+  // The strip moved with the pointer, which is released where it holds the strip.
+  testing::releaseMouse(shown.window, MouseButton::Left, {20, -10});
+  EXPECT_EQ(shown.window.outerRect(), (Rect{kOuter.x + 50, kOuter.y + 30, 300, 200}));
+  EXPECT_EQ(shown.events.only("moved").back(), "moved 100,90");
+  EXPECT_TRUE(shown.events.only("down").empty());
+}
+
+TEST(Window, TimersTickUntilStoppedAndUnknownIdsStopNothing) {
+  Shown shown;
+  shown.window.startTimer(1, 5);
+  shown.window.stopTimer(99);
+  ASSERT_TRUE(waitFor([&] { return shown.events.only("timer").size() >= 2; }));
+  EXPECT_EQ(shown.events.only("timer").front(), "timer 1");
+  shown.window.stopTimer(1);
+  shown.events.events.clear();
+  testing::tickTimer(shown.window, 7);
+  waitFor([] { return false; });
+  EXPECT_EQ(shown.events.only("timer"), Events{"timer 7"});
+}
+
+TEST(Window, ReportsMinimisingRestoringAndTheCloseAsked) {
+  Shown shown;
+  shown.window.minimise();
+  processEvents();
+  EXPECT_TRUE(shown.window.isMinimised());
+  shown.window.restore();
+  processEvents();
+  testing::askToClose(shown.window);
+  EXPECT_EQ(shown.events.only("m"), Events{"minimised"});
+  EXPECT_EQ(shown.events.only("r"), Events{"restored"});
+  EXPECT_EQ(shown.events.only("close"), Events{"close"});
+  EXPECT_TRUE(shown.window.isVisible()) << "only its owner destroys the window";
+}
+
+TEST(Window, MayBeDestroyedInsideItsOwnEventAndThenDeliversNothing) {
+  Recorder events;
+  auto window = std::make_unique<Window>(events, "Q-I-RO", kOuter);
+  PushButton button(*window, "X", 22, {10, 10, 20, 20});
+  button.show();
+  window->show();
+  window->startTimer(1, 1);
+  processEvents();
+  int after = 0;
+  events.command = [&](Window&, int) {
+    window.reset();
+    after = events.afterEvents;
+  };
+  clickMouse(*window, MouseButton::Left, {15, 15});
+  EXPECT_EQ(window, nullptr);
+  EXPECT_EQ(events.afterEvents, after) << "no after-event call for a destroyed window";
+  events.events.clear();
+  waitFor([] { return false; });
+  EXPECT_TRUE(events.events.empty());
+}
+
+TEST(KeyState, ReportsAKeyPressedAndReleasedBetweenTwoQueriesOnce) {
+  Shown shown;
+  for (Key key : {digitKey(0), digitKey(3), keypadKey(6), Key::Tab}) {
+    keyDownOrPressed(key);  // forgets earlier presses
+    testing::pressKey(shown.window, key);
+    EXPECT_TRUE(keyDownOrPressed(key)) << static_cast<int>(key);
+    EXPECT_FALSE(keyDownOrPressed(key)) << static_cast<int>(key);
+  }
+  testing::pressKey(shown.window, keypadKey(4));
+  EXPECT_FALSE(keyDownOrPressed(digitKey(4))) << "the keypad's 4 is not the main keyboard's";
+  EXPECT_TRUE(keyDownOrPressed(keypadKey(4)));
+  EXPECT_EQ(shown.events.only("key").size(), 5U);
+  EXPECT_EQ(shown.events.only("key").back(),
+            "key " + std::to_string(static_cast<int>(keypadKey(4))));
+}
+
+TEST(Popup, PaintsItsBackgroundAndOwnerDrawingWithoutTakingTheFocus) {
+  Shown shown;
+  Popup popup({400, 300, 100, 40}, 0x999999,
+              [](Canvas& canvas) { canvas.fillRectangle(0, 0, 10, 10, 0x0000FF); });
+  popup.setOwner(shown.window);
+  TextField field(popup, {1, 1, 98, 18}, {.bordered = true, .centred = true});
+  field.setText("  Undo  ");
+  popup.show();
+  processEvents();
+  EXPECT_TRUE(popup.isVisible());
+  EXPECT_TRUE(shown.window.hasFocus());
+  const Layer& image = lastPaint(popup);
+  EXPECT_EQ(image.pixel(5, 5), 0x0000FFU);
+  EXPECT_EQ(image.pixel(50, 30), 0x999999U);
+  popup.place({10, 10, 120, 20});
+  EXPECT_EQ(popup.rect(), (Rect{10, 10, 120, 20}));
+  popup.hide();
+  EXPECT_FALSE(popup.isVisible());
+}
+
+}  // namespace
+}  // namespace qiro
