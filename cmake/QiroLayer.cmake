@@ -18,7 +18,7 @@ function(qiro_test name)
   # Anything that draws runs headless, whatever display the machine has, and tones go to
   # SDL's dummy audio device, whatever sound the machine has.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen ENVIRONMENT_MODIFICATION SDL_AUDIODRIVER=set:dummy)
 endfunction()
 
 # qiro_x_test(TARGET)

@@ -298,13 +298,22 @@ void Window::stopTimer(int id) {
 }
 
 void Window::setShape(const Region& region) {
-  // An empty mask means no mask at all to the toolkit: a pixel outside the window shows
-  // nothing instead.
-  impl_->frame->setMask(region.isEmpty() ? QRegion(-1, -1, 1, 1) : region.impl().region);
+  FrameWidget* frame = impl_->frame;
+  clearShape();  // the widget keeps its own copy of the mask, the native window another
+  if (!region.isEmpty()) {
+    frame->setMask(region.impl().region);
+    return;
+  }
+  // An empty mask means no mask at all to the toolkit, and the widget clips its mask to
+  // itself: the native window is given a pixel outside it instead, which shows nothing.
+  frame->winId();
+  frame->windowHandle()->setMask(QRegion(-1, -1, 1, 1));
 }
 
 void Window::clearShape() {
-  impl_->frame->clearMask();
+  FrameWidget* frame = impl_->frame;
+  frame->clearMask();
+  if (frame->windowHandle() != nullptr) frame->windowHandle()->setMask(QRegion());
 }
 
 void Window::setCursor(const Cursor& cursor) {

@@ -1,0 +1,219 @@
+// Tests of what only a real X server shows: a window's shape, its cursor, and the move by
+// its caption strip. Each case runs on a private Xvfb with a black root window.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "platform/cursor.h"
+#include "platform/region.h"
+#include "platform/test_driver.h"
+#include "platform/window.h"
+#include "recorder.h"
+
+// After the platform's headers: Xlib's macros would clash with their names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
+
+namespace qiro {
+namespace {
+
+constexpr unsigned long kRootBlack = 0x000000;
+constexpr unsigned long kRed = 0xFF0000;  // as the X server reads it back, 0xRRGGBB
+
+// Our own connection to the server the window lives on.
+struct XServer {
+  Display* display = XOpenDisplay(nullptr);
+  XServer() = default;
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
+  ~XServer() {
+    if (display != nullptr) XCloseDisplay(display);
+  }
+  ::Window root() const { return DefaultRootWindow(display); }
+
+  // The colour on screen at (x, y).
+  unsigned long pixel(int x, int y) const {
+    XImage* image = XGetImage(display, root(), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr) return ~0UL;
+    const unsigned long value = XGetPixel(image, 0, 0) & 0xFFFFFFUL;
+    XDestroyImage(image);
+    return value;
+  }
+
+  // Moves the real pointer, as a person's hand would.
+  void pointerTo(int x, int y) const {
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    XSync(display, False);
+  }
+  void leftButton(bool down) const {
+    XTestFakeButtonEvent(display, 1, down ? True : False, CurrentTime);
+    XSync(display, False);
+  }
+};
+
+// Lets both the server and the program handle what is pending until the condition holds
+// or three seconds have passed.
+bool settle(const XServer& x, const std::function<bool()>& condition) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (true) {
+    XSync(x.display, False);
+    testing::processEvents();
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+// A short pause instead of a three-second one: lets pending events through.
+void pump(const XServer& x) {
+  for (int i = 0; i < 10; ++i) {
+    XSync(x.display, False);
+    testing::processEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+class XWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(x.display, nullptr)
+        << "no X server: these tests run under tests/platform/with-xvfb.sh";
+    events.paintColour = 0x0000FF;  // red
+  }
+
+  XServer x;
+  Recorder events;
+};
+
+TEST_F(XWindowTest, AShapedWindowShowsTheRootBackgroundOutsideItsRegion) {
+  Window window(events, "Q-I-RO", {100, 100, 300, 240});
+  // The left part of the caption strip and a hexagon, in window coordinates.
+  Region shape = Region::rectangle({0, 0, 130, window.clientOffset().y});
+  const std::array<DevicePoint, 6> hexagon = {
+      {{260, 130}, {230, 182}, {170, 182}, {140, 130}, {170, 78}, {230, 78}}};
+  shape.unite(Region::polygon(hexagon));
+  window.setShape(shape);
+  window.show();
+  ASSERT_TRUE(settle(x, [&] { return x.pixel(300, 230) == kRed; })) << "the hexagon's centre";
+
+  struct Spot {
+    int x, y;  // window coordinates
+    bool shown;
+  };
+  const Spot spots[] = {
+      {200, 130, true},   // the hexagon's centre
+      {150, 131, true},   // near its left corner
+      {10, 10, true},     // the caption strip's left part
+      {200, 10, false},   // the caption strip's right part
+      {20, 200, false},   // the client area beside the hexagon
+      {290, 230, false},  // the far corner
+      {200, 186, false},  // just below the hexagon
+  };
+  for (const Spot& s : spots) {
+    const unsigned long seen = x.pixel(100 + s.x, 100 + s.y);
+    if (s.shown) {
+      EXPECT_NE(seen, kRootBlack) << s.x << "," << s.y;
+    } else {
+      EXPECT_EQ(seen, kRootBlack) << s.x << "," << s.y;
+    }
+  }
+
+  window.setShape(Region());
+  EXPECT_TRUE(settle(x, [&] { return x.pixel(300, 230) == kRootBlack; }))
+      << "a region without area shows nothing";
+  EXPECT_EQ(x.pixel(110, 110), kRootBlack);
+
+  window.clearShape();
+  EXPECT_TRUE(settle(x, [&] { return x.pixel(120, 300) == kRed; })) << "the whole window again";
+}
+
+// A cursor whose top-left 16 x 16 pixels are drawn, white in the left 8 columns and
+// black in the others; the rest is transparent.
+std::optional<Cursor> testCursor() {
+  std::vector<std::uint8_t> andMask(Cursor::kMaskBytes, 0xFF);
+  std::vector<std::uint8_t> xorMask(Cursor::kMaskBytes, 0x00);
+  for (int row = 0; row < 16; ++row) {
+    andMask[static_cast<std::size_t>(row * 4)] = 0x00;
+    andMask[static_cast<std::size_t>(row * 4 + 1)] = 0x00;
+    xorMask[static_cast<std::size_t>(row * 4)] = 0xFF;
+  }
+  return Cursor::fromMasks(andMask, xorMask, {1, 2});
+}
+
+TEST_F(XWindowTest, ACursorMadeFromMasksIsTheWindowsCursor) {
+  int eventBase = 0;
+  int errorBase = 0;
+  ASSERT_TRUE(XFixesQueryExtension(x.display, &eventBase, &errorBase));
+  std::optional<Cursor> cursor = testCursor();
+  ASSERT_TRUE(cursor.has_value());
+  Window window(events, "Q-I-RO", {100, 100, 300, 200});
+  window.setCursor(*cursor);
+  window.show();
+  ASSERT_TRUE(settle(x, [&] { return x.pixel(200, 200) == kRed; }));
+
+  const DevicePoint inside = window.clientToScreen({60, 50});
+  x.pointerTo(inside.x - 5, inside.y - 5);
+  x.pointerTo(inside.x, inside.y);
+  struct Shown {
+    int width = 0, height = 0, hotX = 0, hotY = 0;
+    std::vector<unsigned long> pixels;  // ARGB
+  } shown;
+  const bool ours = settle(x, [&] {
+    XFixesCursorImage* image = XFixesGetCursorImage(x.display);
+    if (image == nullptr) return false;
+    shown = {image->width, image->height, image->xhot, image->yhot,
+             std::vector<unsigned long>(image->pixels,
+                                        image->pixels + std::size_t{image->width} * image->height)};
+    XFree(image);
+    return shown.hotX == 1 && shown.hotY == 2 && shown.width == 32;
+  });
+  ASSERT_TRUE(ours) << "the cursor shown has its hot spot at " << shown.hotX << "," << shown.hotY;
+  const auto at = [&](int px, int py) {
+    return shown.pixels[static_cast<std::size_t>(py * shown.width + px)] & 0xFFFFFFFFUL;
+  };
+  EXPECT_EQ(at(3, 3), 0xFFFFFFFFUL) << "white";
+  EXPECT_EQ(at(12, 3), 0xFF000000UL) << "black";
+  EXPECT_EQ(at(20, 20) >> 24, 0UL) << "transparent";
+}
+
+TEST_F(XWindowTest, ADragOnTheCaptionStripMovesTheWindow) {
+  Window window(events, "Q-I-RO", {100, 100, 300, 200});
+  window.show();
+  ASSERT_TRUE(settle(x, [&] { return x.pixel(200, 200) == kRed; }));
+  x.pointerTo(120, 110);  // on the caption strip
+  pump(x);
+  x.leftButton(true);
+  pump(x);
+  for (int step = 1; step <= 5; ++step) {
+    x.pointerTo(120 + 10 * step, 110 + 6 * step);
+    pump(x);
+  }
+  x.leftButton(false);
+  pump(x);
+
+  int left = 0;
+  int top = 0;
+  ::Window child = 0;
+  const auto id = static_cast<::Window>(testing::nativeId(window));
+  ASSERT_TRUE(settle(x, [&] {
+    XTranslateCoordinates(x.display, id, x.root(), 0, 0, &left, &top, &child);
+    return left != 100;
+  }));
+  EXPECT_EQ(left, 150);
+  EXPECT_EQ(top, 130);
+  EXPECT_EQ(window.outerRect(), (Rect{150, 130, 300, 200}));
+  EXPECT_EQ(x.pixel(100 + 50 + 100, 100 + 30 + 100), kRed) << "drawn where it went";
+  EXPECT_TRUE(events.only("down").empty()) << "the strip's press is not the client's";
+}
+
+}  // namespace
+}  // namespace qiro
