@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <system_error>
 
 #include "content/grid_collection.h"
@@ -191,8 +192,12 @@ void loadPreferences(ShellState& state, TextView path) {
   state.currentGridNumber = 0;
   state.savedGridStates.clear();
   state.layoutValid = false;
+  // Only a plain file is read: opening a pipe would wait for a writer, and a device could
+  // give bytes for ever.
+  std::error_code error;
   bool endOfFile = false;
-  if (openForReading(path, endOfFile)) {
+  if (std::filesystem::is_regular_file(std::filesystem::path(path.view()), error) &&
+      openForReading(path, endOfFile)) {
     TextList fileLines;
     loadLines(fileLines, path);
     TextList lines = fileLines;

@@ -3,6 +3,7 @@
 #include "shell/preferences.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <random>
@@ -95,7 +96,9 @@ class PreferencesTest : public TempFolder {
 
 TEST_F(PreferencesTest, MissingOrUnreadableFileGivesTheDefaultsAndGridOne) {
   makeFolder("folder.TXT", true);
-  for (const char* name : {"missing.TXT", "folder.TXT"}) {
+  // A pipe with no writer would block the start for ever if it were opened.
+  ASSERT_EQ(mkfifo(native("pipe.TXT").c_str(), 0600), 0);
+  for (const char* name : {"missing.TXT", "folder.TXT", "pipe.TXT"}) {
     ShellState state;
     state.currentGridNumber = 4;
     state.savedGridStates.append("ABC");
@@ -112,7 +115,7 @@ TEST_F(PreferencesTest, MissingOrUnreadableFileGivesTheDefaultsAndGridOne) {
 
 TEST_F(PreferencesTest, ReadsEachSettingWithItsRules) {
   struct Case {
-    const char* file;
+    const char* file = "";
     int grid = 1;
     bool english = false;
     int cellSize = 40;
