@@ -302,6 +302,7 @@ void Window::setShape(const Region& region) {
   clearShape();  // the widget keeps its own copy of the mask, the native window another
   if (!region.isEmpty()) {
     frame->setMask(region.impl().region);
+    frame->update();
     return;
   }
   // An empty mask means no mask at all to the toolkit, and the widget clips its mask to
@@ -314,6 +315,7 @@ void Window::clearShape() {
   FrameWidget* frame = impl_->frame;
   frame->clearMask();
   if (frame->windowHandle() != nullptr) frame->windowHandle()->setMask(QRegion());
+  frame->update();  // what comes into view is drawn again, as with a new region
 }
 
 void Window::setCursor(const Cursor& cursor) {

@@ -141,10 +141,10 @@ TEST_F(XWindowTest, AShapedWindowShowsTheRootBackgroundOutsideItsRegion) {
 std::optional<Cursor> testCursor() {
   std::vector<std::uint8_t> andMask(Cursor::kMaskBytes, 0xFF);
   std::vector<std::uint8_t> xorMask(Cursor::kMaskBytes, 0x00);
-  for (int row = 0; row < 16; ++row) {
-    andMask[static_cast<std::size_t>(row * 4)] = 0x00;
-    andMask[static_cast<std::size_t>(row * 4 + 1)] = 0x00;
-    xorMask[static_cast<std::size_t>(row * 4)] = 0xFF;
+  for (std::size_t row = 0; row < 16; ++row) {
+    andMask[row * 4] = 0x00;
+    andMask[row * 4 + 1] = 0x00;
+    xorMask[row * 4] = 0xFF;
   }
   return Cursor::fromMasks(andMask, xorMask, {1, 2});
 }
@@ -178,7 +178,9 @@ TEST_F(XWindowTest, ACursorMadeFromMasksIsTheWindowsCursor) {
   });
   ASSERT_TRUE(ours) << "the cursor shown has its hot spot at " << shown.hotX << "," << shown.hotY;
   const auto at = [&](int px, int py) {
-    return shown.pixels[static_cast<std::size_t>(py * shown.width + px)] & 0xFFFFFFFFUL;
+    return shown.pixels[static_cast<std::size_t>(py) * static_cast<std::size_t>(shown.width) +
+                        static_cast<std::size_t>(px)] &
+           0xFFFFFFFFUL;
   };
   EXPECT_EQ(at(3, 3), 0xFFFFFFFFUL) << "white";
   EXPECT_EQ(at(12, 3), 0xFF000000UL) << "black";
