@@ -76,11 +76,29 @@ class Sketch {
 };
 
 // The usual pointer, white with a black outline, its tip at the hot spot.
-constexpr std::array<std::string_view, 17> kArrow = {
-    "#",        "##",       "#.#",       "#..#",       "#...#",       "#....#",
-    "#.....#",  "#......#", "#.......#", "#........#", "#.....#####", "#..#..#",
-    "#.# #..#", "##  #..#", "#    #..#", "     #..#",  "      ##",
+// clang-format off
+constexpr std::array<std::string_view, 19> kArrow = {
+    "#",
+    "##",
+    "#.#",
+    "#..#",
+    "#...#",
+    "#....#",
+    "#.....#",
+    "#......#",
+    "#.......#",
+    "#........#",
+    "#.........#",
+    "#......#####",
+    "#...#..#",
+    "#..# #..#",
+    "#.#  #..#",
+    "##    #..#",
+    "#     #..#",
+    "       #..#",
+    "        ##",
 };
+// clang-format on
 
 using Digit = std::array<std::string_view, 10>;
 constexpr std::array<Digit, 6> kDigits = {{

@@ -27,6 +27,9 @@ constexpr std::array kCommands = {
     Command{"message", runMessageCommand},
     Command{"page", runPageCommand},
     Command{"prefs", runPrefsCommand},
+    Command{"toolbar", runToolbarCommand},
+    Command{"layout", runLayoutCommand},
+    Command{"cursors", runCursorsCommand},
 };
 // clang-format on
 
@@ -35,7 +38,7 @@ constexpr std::array kCommands = {
 int runTool(ToolArguments args, std::istream& in, std::ostream& out, std::ostream& err) {
   if (args.empty()) {
     err << "usage: qiro-tool COMMAND [ARGUMENTS...]; commands: grid, play, render, design, solve, "
-           "scramble, unscramble, collection, load, message, page, prefs\n";
+           "scramble, unscramble, collection, load, message, page, prefs, toolbar, layout, cursors\n";
     return kToolUsageError;
   }
   for (const Command& command : kCommands) {

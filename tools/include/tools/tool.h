@@ -68,4 +68,18 @@ int runPageCommand(ToolArguments args, std::istream& in, std::ostream& out, std:
 // user line a line; --save then writes OUT as the game's save would.
 int runPrefsCommand(ToolArguments args, std::istream& in, std::ostream& out, std::ostream& err);
 
+// qiro-tool toolbar [--no-chrono] [--grids N] [--hit X,Y]: the control column, one line per
+// control in creation order, then the drawn texts, the selector and the column height; with
+// --hit only the number the selector gives a click at client point X,Y (0 for none).
+int runToolbarCommand(ToolArguments args, std::istream& in, std::ostream& out, std::ostream& err);
+
+// qiro-tool layout KEY [--size S] [--screen W,H] [--at LEFT,TOP] [--offset X,Y]
+// [--frame DX,DY] [--no-chrono]: the built-in grid KEY laid out in the main window: extent,
+// window size, room and overflow, the pan offsets after the clamp, the board's origin, the
+// pan arrows, the region's hexagons and the window's placement.
+int runLayoutCommand(ToolArguments args, std::istream& in, std::ostream& out, std::ostream& err);
+
+// qiro-tool cursors --out FILE.png: the eleven mouse cursors, magnified, as a picture.
+int runCursorsCommand(ToolArguments args, std::istream& in, std::ostream& out, std::ostream& err);
+
 }  // namespace qiro
