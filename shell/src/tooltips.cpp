@@ -152,4 +152,10 @@ bool TooltipState::showAt(int x, int y, const std::function<int(TextView)>& meas
   return true;
 }
 
+void registerHotRects(TooltipState& tooltip, const ToolbarColumn& column) {
+  for (const ControlSpec& c : column.controls) {
+    if (!c.field) tooltip.addHotRect({c.id, c.x, c.x + c.width, c.y, c.y + c.height});
+  }
+}
+
 }  // namespace qiro

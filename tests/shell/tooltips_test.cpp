@@ -47,9 +47,7 @@ TEST(TooltipTexts, EachScreenRegistersItsOwnIdsPaddedInBothLanguages) {
 class TooltipFixture : public ::testing::Test {
  protected:
   TooltipFixture() {
-    for (const ControlSpec& c : column.controls) {
-      if (!c.field) tooltip.addHotRect({c.id, c.x, c.x + c.width, c.y, c.y + c.height});
-    }
+    registerHotRects(tooltip, column);
     tooltip.setOffset(25, 0);
     tooltip.registerTexts(false, true);
   }
@@ -88,10 +86,12 @@ TEST_F(TooltipFixture, StaysPutWithinOneRectangleAndHidesOnEveryChange) {
   EXPECT_TRUE(tooltip.visible());
   EXPECT_EQ(tooltip.window(), first);
 
-  // Off every control: hidden, and nothing to show.
+  // Off every control: hidden, and nothing to show. The text fields have no tooltip.
   EXPECT_FALSE(hover(200, 10));
   EXPECT_FALSE(tooltip.visible());
   EXPECT_EQ(tooltip.currentId(), 0);
+  EXPECT_FALSE(hover(32, 235));
+  EXPECT_EQ(tooltip.hotRects().size(), 20U);
 
   // Back on a control, then a press hides it until the mouse moves again.
   ASSERT_TRUE(hover(undo.x, undo.y));

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "shell/toolbar.h"
 #include "text/text.h"
 
 namespace qiro {
@@ -98,5 +99,9 @@ class TooltipState {
   int offsetY_ = 20;
   bool visible_ = false;
 };
+
+// Every button of the column, in creation order, as a hot rectangle of its id; the text fields
+// have no tooltip.
+void registerHotRects(TooltipState& tooltip, const ToolbarColumn& column);
 
 }  // namespace qiro
