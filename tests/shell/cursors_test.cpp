@@ -121,7 +121,7 @@ TEST(ProgramCursors, OnlyTheWaitAndArrowCursorsComeFromTheSystem) {
 TEST(ChooseCursor, PrioritiesFromTheWaitCursorDown) {
   struct Case {
     CursorInputs in;
-    int id;
+    int id = 0;
   };
   const CursorInputs everything{.busyDepth = 1,
                                 .rulesScreen = true,
