@@ -1,0 +1,166 @@
+// The main window: its events, the paint through the board buffers, the left panel and the
+// rules pages, the mouse and keys on the board, and the command table.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/canvas.h"
+#include "platform/window.h"
+#include "render/board_painter.h"
+#include "shell/board_buffers.h"
+#include "shell/cursors.h"
+#include "shell/shell_state.h"
+#include "shell/splash_window.h"
+#include "shell/toolbar.h"
+#include "shell/window_layout.h"
+#include "shell/window_parts.h"
+#include "text/text.h"
+#include "text/text_list.h"
+#include "toolkit/drawing_context.h"
+
+namespace qiro {
+
+// Pan arrow commands.
+constexpr int kIdPanLeftArrow = 2;  // the left-pointing arrow: the board moves right
+constexpr int kIdPanRightArrow = 3;
+constexpr int kIdPanUpArrow = 4;
+constexpr int kIdPanDownArrow = 5;
+
+// The screen's resolution as the drawing contexts take it.
+constexpr int kScreenDotsPerInch = 96;
+
+// Where a selected number comes from.
+enum class NumberSource { kKeyboard, kSelector, kFixedCell };
+
+class MainWindow : public WindowEvents {
+ public:
+  // quit is called with the exit code once the window is destroyed.
+  MainWindow(ShellState& state, Text preferencesPath, std::function<void(int)> quit);
+  ~MainWindow() override;
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  // Start-up, in the order the program calls them.
+  SplashWindow& splash() { return splash_; }
+  // Hidden, at (windowLeft, windowTop) and 980 x 820.
+  void create();
+  void registerTooltipTexts();
+  void createCursors();
+  void placeMainWindow();
+  // Loads grid n, after a question when ask; answers whether it was loaded.
+  bool loadGridCommand(int n, bool ask);
+  // Nothing of the window shows until the first paint has laid it out.
+  void applyEmptyRegion();
+  void buildToolbar();
+
+  // The window, or null once it is destroyed.
+  Window* window() { return window_.get(); }
+  const WindowLayout& layout() const { return layout_; }
+  const ToolbarColumn& column() const { return column_; }
+  const ColumnControls& controls() const { return controls_; }
+  const TooltipPopup& tooltip() const { return tooltip_; }
+  const HexagonSelection& hexagonSelection() const { return selection_; }
+  int cursorId() const { return cursorChoice_.lastId(); }
+  const DrawingContext& screenContext() const { return screen_; }
+  // Client coordinates of a board point, through the last layout.
+  DevicePoint boardToClient(int x, int y) const;
+
+  // Events.
+  void onCreated(Window& window) override;
+  void onPaint(Window& window, Canvas& canvas) override;
+  void onCloseAsked(Window& window) override;
+  void onMoved(Window& window, DevicePoint topLeft) override;
+  void onMinimised(Window& window) override;
+  void onRestored(Window& window) override;
+  void onSetCursor(Window& window, DevicePoint point) override;
+  void onMouseMove(Window& window, DevicePoint point) override;
+  void onButtonDown(Window& window, MouseButton button, DevicePoint point) override;
+  void onButtonUp(Window& window, MouseButton button, DevicePoint point) override;
+  void onTimer(Window& window, int id) override;
+  void onCommand(Window& window, int id) override;
+  void afterEvent(Window& window) override;
+
+ private:
+  // Painting.
+  void layoutWindow();
+  void paintBoard(Canvas& canvas, int width, int height);
+  void paintRulesPage(Canvas& canvas);
+  void applyRegion();
+  void refreshToolbarState();
+  void showToolbar(bool show);
+  void afterPaintDialogs();
+  void runSolvedSequence();
+
+  // State changes.
+  void requestRedraw() { state_.redrawRequested = true; }
+  void setScreenMode(int mode);
+  void pauseForDialog();
+  void resumeAfterDialog();
+  void updateChrono();
+  void refreshChronoDisplay();
+  void chooseCursor(bool force);
+  void selectNumber(NumberSource source, int n);
+  void dropAllBuffers();
+  bool save(bool askFirst);
+  void saveGrid();
+
+  // Commands.
+  void runCommand(int id);
+  void informationPages();
+  void pause();
+  void returnToFixed();
+  void switchLanguage();
+  void resize(int size);
+  void pan(float dx, float dy);
+  void openRules();
+  void returnFromRules();
+  void askToQuit();
+  void destroyWindow();
+
+  // The board under the mouse.
+  void leftClick(DevicePoint point);
+  void rightClick();
+  void hover(DevicePoint point);
+  void pollKeyboard();
+
+  ShellState& state_;
+  Text preferencesPath_;
+  std::function<void(int)> quit_;
+  std::unique_ptr<Window> window_;
+  SplashWindow splash_;
+  ColumnControls controls_;
+  TooltipPopup tooltip_;
+  CursorSet cursors_;
+  CursorChoice cursorChoice_;
+  ToolbarColumn column_;
+  ToolbarRefresh toolbarRefresh_;
+  DrawingContext screen_;
+  BoardBuffers buffers_;
+  WindowLayout layout_;
+
+  bool creating_ = false;    // the creation event is expected
+  bool firstPaint_ = false;  // armed by the creation event
+  int placing_ = 0;          // window placements in progress
+  bool regionDirty_ = false;
+  bool helpArmed_ = true;
+  bool helpDue_ = false;
+  bool solvedDue_ = false;
+  bool overHexagon_ = false;
+  bool eraseSounding_ = false;
+
+  DevicePoint mouse_;
+  DevicePoint press_;
+  Point pressBoard_;
+  Point releaseBoard_;
+  Text hoverText_;
+  Text chronoText_;
+  HexagonSelection selection_;
+  int sixCount_ = 0;
+
+  Text rulesSnapshot_;
+  TextList rulesHistory_;
+  int rulesCursor_ = 0;
+};
+
+}  // namespace qiro

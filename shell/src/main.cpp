@@ -1,0 +1,19 @@
+// The program's entry point: opens the display, starts the game and runs it until the main
+// window is closed.
+#include <cstdio>
+
+#include "platform/app.h"
+#include "shell/startup.h"
+
+int main(int argc, char** argv) {
+  if (!qiro::openDisplay(argc, argv)) {
+    std::fputs(
+        "Q-I-RO: no display to show the game on (is DISPLAY set and its X server running?)\n",
+        stderr);
+    return 1;
+  }
+  qiro::StartOptions options;
+  options.quit = [](int code) { qiro::quitEventLoop(code); };
+  const std::unique_ptr<qiro::MainWindow> game = qiro::startGame(options);
+  return qiro::runEventLoop();
+}

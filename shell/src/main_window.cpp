@@ -1,0 +1,356 @@
+// The main window's life, paint and after-event steps.
+#include "shell/main_window.h"
+
+#include <utility>
+
+#include "content/grid_collection.h"
+#include "content/rules_pages.h"
+#include "content/start_names.h"
+#include "game/game_state.h"
+#include "game/grid_slots.h"
+#include "game/move_history.h"
+#include "render/board.h"
+#include "render/palette.h"
+#include "shell/cell_size.h"
+#include "shell/dialogs.h"
+#include "shell/left_panel.h"
+#include "shell/preferences.h"
+#include "shell/sounds.h"
+#include "sys/startup_facts.h"
+#include "toolkit/stopwatch.h"
+
+namespace qiro {
+
+namespace {
+
+// A zero-period timer that runs the questions of a paint once the paint is over: a box's
+// own event loop must not run inside a paint.
+constexpr int kAfterPaintTimerId = 2;
+
+bool anyArrow(const PanArrows& a) {
+  return a.right.exists || a.left.exists || a.up.exists || a.down.exists;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(ShellState& state, Text preferencesPath, std::function<void(int)> quit)
+    : state_(state), preferencesPath_(std::move(preferencesPath)), quit_(std::move(quit)) {}
+
+MainWindow::~MainWindow() {
+  // The splash and the tooltip are kept above the window: they go first.
+  splash_.destroy();
+  window_.reset();
+}
+
+void MainWindow::create() {
+  column_ = toolbarColumn(state_.chronoEnabled, gridCollection().builtinGridCount());
+  creating_ = true;
+  window_ = std::make_unique<Window>(
+      *this, windowTitle().view(),
+      Rect{state_.windowLeft, state_.windowTop, kInitialWindowWidth, kInitialWindowHeight});
+}
+
+void MainWindow::onCreated(Window& window) {
+  if (!creating_) return;
+  creating_ = false;
+  firstPaint_ = true;
+  if (state_.chronoEnabled) window.startTimer(kChronoTimerId, kChronoTimerPeriodMs);
+}
+
+void MainWindow::registerTooltipTexts() {
+  tooltip_.state().registerTexts(state_.screenMode == kRulesScreen, state_.englishUi);
+  tooltip_.sync();
+}
+
+void MainWindow::createCursors() {
+  cursors_.create();
+}
+
+void MainWindow::placeMainWindow() {
+  if (!window_) return;
+  ++placing_;
+  const DevicePoint offset = window_->clientOffset();
+  const LayoutInput in{.clientDx = offset.x,
+                       .clientDy = offset.y,
+                       .screenWidth = startupFacts().screenWidth,
+                       .screenHeight = startupFacts().screenHeight,
+                       .windowLeft = state_.windowLeft,
+                       .windowTop = state_.windowTop,
+                       .columnHeight = column_.height};
+  const WindowPlacement p = mainWindowPlacement(&layout_, state_.screenMode == kRulesScreen, in);
+  window_->place({p.x, p.y, p.width, p.height});
+  if (!state_.showAllowed) {
+    window_->hide();
+  } else if (!window_->isVisible() && !window_->isMinimised()) {
+    window_->show();
+  }
+  --placing_;
+}
+
+void MainWindow::applyEmptyRegion() {
+  if (window_) window_->setShape(Region());
+}
+
+void MainWindow::buildToolbar() {
+  if (!state_.childWindowsAllowed || !window_ || controls_.built()) return;
+  controls_.build(*window_, column_);
+  registerHotRects(tooltip_.state(), column_);
+  if (!state_.showAllowed) return;
+  showToolbar(true);
+  refreshToolbarState();
+}
+
+void MainWindow::showToolbar(bool show) {
+  controls_.apply(showToolbarChanges(column_, show));
+}
+
+void MainWindow::refreshToolbarState() {
+  const ToolbarInputs in{.screenMode = state_.screenMode,
+                         .rulesPage = state_.rulesPage,
+                         .cellSize = state_.cellSize,
+                         .chronoEnabled = state_.chronoEnabled,
+                         .canUndo = moveHistory().canUndo(),
+                         .canRedo = moveHistory().canRedo()};
+  controls_.apply(toolbarRefresh_.refresh(column_, in));
+}
+
+DevicePoint MainWindow::boardToClient(int x, int y) const {
+  return {layout_.originX + x, layout_.originY - y};
+}
+
+void MainWindow::layoutWindow() {
+  const DevicePoint offset = window_->clientOffset();
+  const LayoutInput in{.clientDx = offset.x,
+                       .clientDy = offset.y,
+                       .screenWidth = startupFacts().screenWidth,
+                       .screenHeight = startupFacts().screenHeight,
+                       .windowLeft = state_.windowLeft,
+                       .windowTop = state_.windowTop,
+                       .columnHeight = column_.height};
+  dropAllBuffers();
+  layout_ = computeWindowLayout(gridSlot(0), in, state_.boardOffsetX, state_.boardOffsetY);
+  state_.layoutValid = true;
+  regionDirty_ = true;
+  placeMainWindow();
+  // The canvas of this paint has the old size: the next paint draws at the new one.
+  requestRedraw();
+}
+
+void MainWindow::onPaint(Window& window, Canvas& canvas) {
+  if (busyBegin(state_.busyDepth)) chooseCursor(false);
+  if (firstPaint_) {
+    firstPaint_ = false;
+    state_.layoutValid = false;
+  }
+  if (!state_.layoutValid && state_.screenMode != kRulesScreen) layoutWindow();
+  const Rect client = window.clientRect();
+  buffers_.fitTo(client.width, client.height);
+  if (state_.windowReady) paintBoard(canvas, client.width, client.height);
+  refreshToolbarState();
+  if (state_.screenMode == kRulesScreen) paintRulesPage(canvas);
+  if (state_.screenMode == kPlayingScreen) {
+    const Grid& grid = gridSlot(0);
+    drawLeftPanel(canvas, column_,
+                  {state_.currentGridNumber, grid.levels().shownLevel, state_.selectedNumber});
+  }
+  if (busyEnd(state_.busyDepth)) chooseCursor(false);
+  if (helpArmed_ && anyArrow(layout_.arrows)) {
+    helpArmed_ = false;
+    helpDue_ = true;
+  }
+  if (state_.solvedPending) {
+    state_.solvedPending = false;
+    solvedDue_ = true;
+  }
+  if (helpDue_ || solvedDue_) window.startTimer(kAfterPaintTimerId, 0);
+}
+
+void MainWindow::paintBoard(Canvas& canvas, int width, int height) {
+  Board& board = boardSlot(0);
+  screen_.setZoom(1.0F);
+  screen_.setUpScreenPage(kScreenDotsPerInch, width, height, layout_.originX, layout_.originY,
+                          &canvas);
+  board.setBoardContext(&screen_);
+  board.setBoardSlot(0);
+  PaintState paint{.busyDepth = state_.busyDepth,
+                   .linkDisplay = state_.linkDisplay,
+                   .rulesScreen = state_.screenMode == kRulesScreen,
+                   .arrows = layout_.arrows};
+  const Layer& frame = buffers_.frame(
+      [&](Canvas& layer) {
+        screen_.setDevice(&layer);
+        paintBoardBackground(board, screen_, paint);
+      },
+      [&](Canvas& layer) {
+        screen_.setDevice(&layer);
+        if (state_.screenMode != kRulesScreen) paintBoardContent(board, screen_, paint);
+        screen_.setOriginMm(0, 0);
+        if (state_.screenMode == kPlayingScreen) paintSelectedHexagons(board, screen_, selection_);
+      });
+  screen_.setDevice(&canvas);
+  if (state_.screenMode == kPlayingScreen) applyRegion();
+  canvas.blit(0, 0, frame, 0, 0, width, height);
+  splash_.hide();
+  if (!window_->isVisible() && !window_->isMinimised()) window_->show();
+}
+
+void MainWindow::applyRegion() {
+  if (!regionDirty_) return;
+  regionDirty_ = false;
+  window_->setShape(regionOf(layout_.region));
+}
+
+void MainWindow::paintRulesPage(Canvas& canvas) {
+  screen_.setZoom(1.0F);
+  screen_.setUpScreenPage(100, kRulesPageWidth, kRulesPageHeight, kRulesPageWidth / 2,
+                          kRulesPageHeight / 2, &canvas);
+  drawRulesPage(screen_, state_.rulesPage,
+                state_.englishUi ? Language::kEnglish : Language::kFrench);
+}
+
+void MainWindow::onTimer(Window& window, int id) {
+  if (id == kChronoTimerId) {
+    refreshChronoDisplay();
+  } else if (id == kAfterPaintTimerId) {
+    window.stopTimer(kAfterPaintTimerId);
+    afterPaintDialogs();
+  }
+}
+
+void MainWindow::afterPaintDialogs() {
+  if (helpDue_) {
+    helpDue_ = false;
+    pauseForDialog();
+    showNotice(messageOf(state_, 2));
+    resumeAfterDialog();
+  }
+  if (solvedDue_) {
+    solvedDue_ = false;
+    runSolvedSequence();
+  }
+}
+
+void MainWindow::runSolvedSequence() {
+  playSound(Sound::kSolved);
+  updateChrono();  // a filled grid's stopwatch stops for good
+  showNotice(messageOf(state_, 6, state_.currentGridNumber));
+  if (askQuestion(Question::kSaveSolved, messageOf(state_, 12)) && state_.currentGridNumber > 0) {
+    saveGrid();
+  }
+}
+
+void MainWindow::saveGrid() {
+  const int n = state_.currentGridNumber;
+  TextList& states = state_.savedGridStates;
+  while (states.count() < n)
+    states.append("");
+  states.replaceAt(n, encodeState(gridSlot(0)));
+  const PreferencesSave saved = savePreferences(state_, preferencesPath_);
+  if (!saved.written) showNotice(saveFailureText(state_.englishUi, saved.reason));
+}
+
+void MainWindow::afterEvent(Window& window) {
+  if (state_.redrawRequested && placing_ == 0) {
+    state_.redrawRequested = false;
+    if (state_.showAllowed) window.invalidate();
+  }
+  const bool minimised = window.isMinimised();
+  if (minimised != state_.minimizedPause) {
+    state_.minimizedPause = minimised;
+    updateChrono();
+  }
+  pollKeyboard();
+}
+
+void MainWindow::onMoved(Window& /*window*/, DevicePoint topLeft) {
+  state_.windowLeft = topLeft.x;
+  state_.windowTop = topLeft.y;
+}
+
+void MainWindow::onMinimised(Window& /*window*/) {
+  state_.minimizedPause = true;
+  updateChrono();
+}
+
+void MainWindow::onRestored(Window& /*window*/) {
+  state_.minimizedPause = false;
+  updateChrono();
+}
+
+void MainWindow::onCloseAsked(Window& /*window*/) {
+  askToQuit();
+}
+
+void MainWindow::askToQuit() {
+  pauseForDialog();
+  if (askQuestion(Question::kQuit, messageOf(state_, 9))) {
+    destroyWindow();
+    return;
+  }
+  resumeAfterDialog();
+}
+
+void MainWindow::destroyWindow() {
+  if (!window_) return;
+  window_->stopTimer(kChronoTimerId);
+  cursors_.destroy();
+  tooltip_.hide();
+  splash_.destroy();
+  window_.reset();
+  if (quit_) quit_(0);
+}
+
+void MainWindow::setScreenMode(int mode) {
+  state_.screenMode = mode;
+  screen_.setZoom(1.0F);
+  setDisplayPalette();
+}
+
+void MainWindow::pauseForDialog() {
+  state_.dialogPause = true;
+  updateChrono();
+}
+
+void MainWindow::resumeAfterDialog() {
+  state_.dialogPause = false;
+  updateChrono();
+}
+
+void MainWindow::updateChrono() {
+  updateChronometers({.chronoEnabled = state_.chronoEnabled,
+                      .runPermitted = !state_.minimizedPause && state_.screenMode != kRulesScreen,
+                      .dialogPause = state_.dialogPause,
+                      .currentGridNumber = state_.currentGridNumber,
+                      .gridFilled = gridSlot(0).allFilled()});
+}
+
+void MainWindow::refreshChronoDisplay() {
+  if (!state_.windowReady) {
+    chronoText_.clear();
+    return;
+  }
+  if (!state_.chronoEnabled) return;
+  Text text = gridStopwatch(state_.currentGridNumber).durationText();
+  const int pad = 4 - text.length() / 2;
+  if (pad > 0) insertAt(text, 1, std::string(static_cast<std::size_t>(pad), ' '));
+  if (text.view() == chronoText_.view()) return;
+  chronoText_ = text;
+  if (TextField* field = controls_.field(ToolbarControl::kChrono)) field->setText(text.view());
+}
+
+void MainWindow::chooseCursor(bool force) {
+  const CursorInputs in{.busyDepth = state_.busyDepth,
+                        .rulesScreen = state_.screenMode == kRulesScreen,
+                        .overHexagon = overHexagon_,
+                        .eraseSounding = eraseSounding_,
+                        .selectedNumber = state_.selectedNumber};
+  const std::optional<int> id = cursorChoice_.choose(in, force);
+  if (!id || !window_) return;
+  if (const Cursor* cursor = cursors_.get(*id)) window_->setCursor(*cursor);
+}
+
+void MainWindow::dropAllBuffers() {
+  buffers_.dropAll();
+}
+
+}  // namespace qiro
