@@ -68,4 +68,12 @@ bool keyDownOrPressed(Key key) {
   return answer;
 }
 
+bool keyPressedSinceLastQuery(Key key) {
+  if (key == Key::Other) return false;
+  KeyRecord& record = records()[static_cast<std::size_t>(key)];
+  const bool answer = record.pressed;
+  record.pressed = false;
+  return answer;
+}
+
 }  // namespace qiro

@@ -220,6 +220,28 @@ TEST(KeyState, ReportsAKeyPressedAndReleasedBetweenTwoQueriesOnce) {
             "key " + std::to_string(static_cast<int>(keypadKey(4))));
 }
 
+TEST(KeyState, AKeyHeldDownIsOnePressHoweverOftenItIsAsked) {
+  // Asked while the key is still down, from the handler of its press.
+  struct Asker : WindowEvents {
+    std::vector<bool> pressed;
+    std::vector<bool> downOrPressed;
+    void onKey(Window& /*window*/, Key key) override {
+      for (int i = 0; i < 2; ++i) {
+        pressed.push_back(keyPressedSinceLastQuery(key));
+        downOrPressed.push_back(keyDownOrPressed(key));
+      }
+    }
+  } asker;
+  Window window(asker, "keys", {100, 100, 200, 150});
+  window.show();
+  testing::processEvents();
+  keyPressedSinceLastQuery(Key::Tab);
+  testing::pressKey(window, Key::Tab);
+  EXPECT_EQ(asker.pressed, (std::vector<bool>{true, false}));
+  EXPECT_EQ(asker.downOrPressed, (std::vector<bool>{true, true}));
+  EXPECT_FALSE(keyPressedSinceLastQuery(Key::Tab)) << "released since";
+}
+
 TEST(Popup, PaintsItsBackgroundAndOwnerDrawingWithoutTakingTheFocus) {
   Shown shown;
   Popup popup({400, 300, 100, 40}, 0x999999,

@@ -40,5 +40,8 @@ constexpr Key keypadKey(int n) {
 // Whether the key is down now or was pressed since the previous query of that key, as
 // the program's windows saw it. Each query forgets the earlier presses of its key.
 bool keyDownOrPressed(Key key);
+// Whether the key was pressed since the previous query of that key: a key held down counts
+// once, however many queries it is held through.
+bool keyPressedSinceLastQuery(Key key);
 
 }  // namespace qiro
