@@ -173,18 +173,18 @@ void MainWindow::selectNumber(NumberSource source, int n) {
 
 void MainWindow::pollKeyboard() {
   for (int n = 0; n <= 6; ++n) {
-    if (keyDownOrPressed(digitKey(n))) {
+    if (keyPressedSinceLastQuery(digitKey(n))) {
       selectNumber(NumberSource::kKeyboard, n);
       break;
     }
   }
   for (int n = 0; n <= 6; ++n) {
-    if (keyDownOrPressed(keypadKey(n))) {
+    if (keyPressedSinceLastQuery(keypadKey(n))) {
       selectNumber(NumberSource::kKeyboard, n);
       break;
     }
   }
-  if (keyDownOrPressed(Key::Tab)) {
+  if (keyPressedSinceLastQuery(Key::Tab)) {
     const int next = state_.selectedNumber + 1;
     selectNumber(NumberSource::kKeyboard, next == 7 ? 1 : next);
   }

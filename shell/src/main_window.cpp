@@ -250,6 +250,8 @@ void MainWindow::saveGrid() {
 }
 
 void MainWindow::afterEvent(Window& window) {
+  // Keys first, so that a number chosen by a key shows with this event, not the next.
+  pollKeyboard();
   if (state_.redrawRequested && placing_ == 0) {
     state_.redrawRequested = false;
     if (state_.showAllowed) window.invalidate();
@@ -259,7 +261,6 @@ void MainWindow::afterEvent(Window& window) {
     state_.minimizedPause = minimised;
     updateChrono();
   }
-  pollKeyboard();
 }
 
 void MainWindow::onMoved(Window& /*window*/, DevicePoint topLeft) {

@@ -1,0 +1,112 @@
+// A started game on its own preferences file, driven offscreen as a person would, with every
+// message box answered from a queue.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "content/grid_collection.h"
+#include "game/grid_slots.h"
+#include "game/move_history.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "platform/test_driver.h"
+#include "platform/tone.h"
+#include "shell/shell_state.h"
+#include "shell/startup.h"
+#include "temp_folder.h"
+#include "toolkit/stopwatch.h"
+
+namespace qiro {
+
+class GameFixture : public TempFolder {
+ protected:
+  void SetUp() override {
+    TempFolder::SetUp();
+    shellState() = ShellState{};
+    for (Stopwatch& stopwatch : gridStopwatches())
+      stopwatch.reset();
+    moveHistory().clearHistory();
+    // The grid of an earlier test is read again rather than kept.
+    gridCollection().loadBuiltinGrid(15, gridCollection().catalogueKey(1));
+    clearToneLog();
+  }
+  void TearDown() override {
+    game.reset();
+    testing::processEvents();
+    TempFolder::TearDown();
+  }
+
+  void start(const std::string& preferences = kPreferences) {
+    StartOptions options;
+    options.preferencesPath = pathOf(preferences);
+    options.canonicalName = false;
+    options.quit = [this](int code) { exitCode = code; };
+    game = startGame(options);
+    settle();
+  }
+  static void settle() { testing::processEvents(); }
+
+  Window& window() { return *game->window(); }
+  static ShellState& state() { return shellState(); }
+  static Grid& grid() { return gridSlot(0); }
+  const Layer& frame() { return testing::lastPaint(window()); }
+
+  DevicePoint cellPoint(int c) const {
+    return game->boardToClient(grid().cellX(c), grid().cellY(c));
+  }
+  void click(DevicePoint p, MouseButton button = MouseButton::Left) {
+    testing::clickMouse(window(), button, p);
+    settle();
+  }
+  void command(int id) {
+    testing::sendCommand(window(), id);
+    settle();
+  }
+  void key(Key k) {
+    testing::pressKey(window(), k);
+    settle();
+  }
+
+  // The first cell that is neither given nor filled.
+  static int emptyCell(int after = 0) {
+    for (int c = after + 1; c <= grid().cellCount(); ++c) {
+      if (!grid().isGiven(c) && grid().cellIsEmpty(c)) return c;
+    }
+    return 0;
+  }
+  static int solutionOf(int c) { return grid().cellRecord(c)->solution; }
+
+  // How many pixels of a colour lie within r pixels of a point of the last paint.
+  int pixelsNear(DevicePoint p, unsigned colour, int r = 12) {
+    int count = 0;
+    for (int y = p.y - r; y <= p.y + r; ++y) {
+      for (int x = p.x - r; x <= p.x + r; ++x)
+        count += frame().pixel(x, y) == colour ? 1 : 0;
+    }
+    return count;
+  }
+
+  // The texts of the boxes shown since the last call.
+  std::vector<ShownBox> takeBoxes() {
+    std::vector<ShownBox> boxes(answers.shown().begin() + static_cast<long>(seen_),
+                                answers.shown().end());
+    seen_ = answers.shown().size();
+    return boxes;
+  }
+
+  static constexpr const char* kPreferences = "Q-I-RO-119.TXT";
+  // Time moves only when a test moves it.
+  ManualTicks ticks{1000};
+  MessageBoxAnswers answers;
+  std::unique_ptr<MainWindow> game;
+  std::optional<int> exitCode;
+
+ private:
+  std::size_t seen_ = 0;
+};
+
+}  // namespace qiro

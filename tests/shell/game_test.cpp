@@ -1,0 +1,492 @@
+// The game end to end: start-up, clicks, keys and commands on the real main window, with
+// the frame's pixels, the shell state, the tones, the boxes and the preferences file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/game_state.h"
+#include "game_fixture.h"
+#include "platform/window.h"
+#include "render/palette.h"
+#include "shell/dialogs.h"
+#include "shell/left_panel.h"
+#include "shell/toolbar.h"
+
+namespace qiro {
+namespace {
+
+constexpr unsigned kBoxFlags = kSystemModal;
+constexpr unsigned kNoticeFlags = kBoxFlags | kIconInformation | kBoxOk;
+constexpr unsigned kPageFlags = kBoxFlags | kIconInformation | kBoxOkCancel;
+constexpr unsigned kGridQuestionFlags = kBoxFlags | kIconQuestion | kBoxYesNo;
+constexpr unsigned kQuitFlags = kBoxFlags | kIconStop | kDefaultButton2 | kBoxYesNo;
+constexpr unsigned kWarningQuestionFlags =
+    kBoxFlags | kIconExclamation | kDefaultButton2 | kBoxYesNo;
+
+using Tones = std::vector<std::pair<int, int>>;
+const Tones kRefusal{{800, 5}, {1200, 5}};
+const Tones kErase{{250, 80}, {200, 80}, {150, 80}};
+const Tones kMarksCleared{{200, 50}};
+const Tones kSolved{{800, 80}, {1200, 35}, {1600, 35}};
+
+Tones takeTones() {
+  Tones tones;
+  for (const Tone& t : toneLog())
+    tones.emplace_back(t.frequency, t.duration);
+  clearToneLog();
+  return tones;
+}
+
+Text message(int kind, int n = 0) {
+  return n == 0 ? messageOf(shellState(), kind) : messageOf(shellState(), kind, n);
+}
+
+class Game : public GameFixture {
+ protected:
+  // Places the solution's number in cell c by the selector and a click.
+  void place(int c) {
+    command(kIdErase + solutionOf(c));
+    click(cellPoint(c));
+  }
+  // A number that a peer of c holds, or 0.
+  static int peerNumber(int c) {
+    for (int k = 1; k <= kMaxPeers; ++k) {
+      const int v = grid().cellValue(grid().peer(c, k));
+      if (v != 0) return v;
+    }
+    return 0;
+  }
+  Stopwatch& stopwatch() { return gridStopwatch(state().currentGridNumber); }
+};
+
+TEST_F(Game, StartsWithoutAFileOnGridOneInFrench) {
+  StartOptions options;
+  options.preferencesPath = pathOf(kPreferences);
+  options.canonicalName = false;
+  game = startGame(options);
+  // Before the first paint only the splash shows, beside where the window will be.
+  EXPECT_TRUE(game->splash().visible());
+  EXPECT_EQ(game->splash().rect(), (Rect{240, 240, 400, 150}));
+  settle();
+
+  EXPECT_FALSE(game->splash().visible());
+  EXPECT_EQ(window().outerRect().x, 60);
+  EXPECT_EQ(window().outerRect().y, 60);
+  EXPECT_TRUE(window().isVisible());
+  EXPECT_EQ(state().screenMode, kPlayingScreen);
+  EXPECT_EQ(state().currentGridNumber, 1);
+  EXPECT_FALSE(state().englishUi);
+  EXPECT_EQ(state().cellSize, 40);
+  EXPECT_TRUE(state().chronoEnabled);
+  EXPECT_TRUE(stopwatch().running());
+  EXPECT_TRUE(answers.shown().empty());
+  EXPECT_EQ(boardSlot(0).key().view(), gridCollection().catalogueKey(1).view());
+
+  // The panel, an empty cell and the board's blank ground, as painted.
+  EXPECT_EQ(frame().pixel(35, 100), kPanelColour);
+  EXPECT_EQ(frame().pixel(cellPoint(emptyCell()).x, cellPoint(emptyCell()).y),
+            displayPalette().cellFill);
+  EXPECT_EQ(frame().pixel(frame().width() - 3, frame().height() - 3), kBlankFill);
+  // The chronometer field follows the stopwatch.
+  ticks.advance(7000);
+  testing::tickTimer(window(), kChronoTimerId);
+  EXPECT_EQ(game->controls().field(ToolbarControl::kChrono)->text(), "   7s");
+  EXPECT_FALSE(exists(kPreferences));
+}
+
+TEST_F(Game, AFileWithGridThreeOpensItWithoutAQuestion) {
+  writeBytes(kPreferences, "gri=3\r\nlng=2\r\ntca=60\r\n");
+  start();
+  EXPECT_EQ(state().currentGridNumber, 3);
+  EXPECT_EQ(boardSlot(0).key().view(), gridCollection().catalogueKey(3).view());
+  EXPECT_TRUE(state().englishUi);
+  EXPECT_EQ(state().cellSize, 60);
+  for (const ShownBox& box : answers.shown())
+    EXPECT_NE(box.flags & 0xF, kBoxYesNo) << box.text;
+}
+
+TEST_F(Game, APositionOffTheScreenComesBackSoTheCaptionShows) {
+  writeBytes(kPreferences, "left=5000\r\ntop=4000\r\n");
+  start();
+  const Rect outer = window().outerRect();
+  EXPECT_LE(outer.x + kStubRight, 800);
+  EXPECT_LE(outer.y + kStubBottom, 800);
+  EXPECT_GT(outer.x, 500);  // brought back only as far as needed
+}
+
+TEST_F(Game, ClicksPlaceRefuseEraseAndMark) {
+  start();
+  const int c = emptyCell();
+  place(c);
+  EXPECT_EQ(grid().cellValue(c), solutionOf(c));
+  EXPECT_GT(pixelsNear(cellPoint(c), displayPalette().player), 10);
+  EXPECT_TRUE(takeTones().empty());
+
+  const int d = emptyCell();
+  const int taken = peerNumber(d);
+  ASSERT_NE(taken, 0);
+  command(kIdErase + taken);
+  click(cellPoint(d));
+  EXPECT_EQ(grid().cellValue(d), 0);
+  EXPECT_EQ(takeTones(), kRefusal);
+
+  command(kIdErase);  // the eraser
+  click(cellPoint(c));
+  EXPECT_EQ(grid().cellValue(c), 0);
+  EXPECT_EQ(takeTones(), kErase);
+  EXPECT_EQ(pixelsNear(cellPoint(c), displayPalette().player), 0);
+
+  click(cellPoint(d), MouseButton::Right);
+  EXPECT_EQ(grid().marksOf(d), 63);
+  const Point spot = grid().markPosition(d, 2);
+  click(game->boardToClient(spot.x, spot.y), MouseButton::Right);
+  EXPECT_EQ(grid().marksOf(d), 63 & ~2);
+  EXPECT_GT(pixelsNear(cellPoint(d), kMarkColour), 5);
+  click(cellPoint(d));  // the eraser on marks only
+  EXPECT_EQ(grid().marksOf(d), 0);
+  EXPECT_EQ(takeTones(), kMarksCleared);
+}
+
+TEST_F(Game, APressOnACellActsThereWhereverItIsReleased) {
+  start();
+  const int c = emptyCell();
+  const int other = emptyCell(c);
+  command(kIdErase + solutionOf(c));
+  testing::pressMouse(window(), MouseButton::Left, cellPoint(c));
+  testing::releaseMouse(window(), MouseButton::Left, cellPoint(other));
+  settle();
+  EXPECT_EQ(grid().cellValue(c), solutionOf(c));
+  EXPECT_EQ(grid().cellValue(other), 0);
+}
+
+TEST_F(Game, DragsFromAHexagonCentrePanOnlyBeyondTwentyFourPixels) {
+  // Near the right edge the board overflows the screen and can be panned.
+  writeBytes(kPreferences, "left=640\r\n");
+  answers.queue(kAnswerOk);
+  start();
+  // The help notice comes once, after the first layout with pan arrows.
+  ASSERT_EQ(answers.shown().size(), 1U);
+  EXPECT_EQ(answers.shown()[0].text, message(2).view());
+  EXPECT_EQ(answers.shown()[0].flags, kNoticeFlags);
+  ASSERT_TRUE(game->layout().arrows.left.exists || game->layout().arrows.right.exists);
+
+  const Point centre = grid().hexagonCentre(1);
+  const DevicePoint from = game->boardToClient(centre.x, centre.y);
+  struct Case {
+    int dx;
+    bool pans;
+  };
+  for (const Case& k : {Case{-20, false}, Case{-30, true}}) {
+    const float before = state().boardOffsetX;
+    const DevicePoint start = game->boardToClient(centre.x, centre.y);
+    testing::pressMouse(window(), MouseButton::Left, start);
+    testing::releaseMouse(window(), MouseButton::Left, {start.x + k.dx, start.y});
+    settle();
+    if (k.pans) {
+      EXPECT_LT(state().boardOffsetX, before) << k.dx;
+      EXPECT_NE(game->boardToClient(centre.x, centre.y).x, from.x);
+    } else {
+      EXPECT_EQ(state().boardOffsetX, before) << k.dx;
+    }
+  }
+  EXPECT_EQ(answers.shown().size(), 1U);
+}
+
+TEST_F(Game, ClickingTheNewestHighlightedHexagonClearsAllThree) {
+  start();
+  const auto clickHexagon = [&](int h) {
+    const Point centre = grid().hexagonCentre(h);
+    click(game->boardToClient(centre.x, centre.y));
+  };
+  clickHexagon(1);
+  clickHexagon(2);
+  clickHexagon(3);
+  const HexagonSelection s = game->hexagonSelection();
+  EXPECT_NE(s.oldest, 0);
+  EXPECT_NE(s.previous, 0);
+  EXPECT_NE(s.newest, 0);
+  const Point newest = grid().hexagonCentre(3);
+  const DevicePoint at = game->boardToClient(newest.x, newest.y);
+  EXPECT_GT(pixelsNear(at, kSelectionNewest, 45), 10);
+  clickHexagon(3);
+  EXPECT_EQ(game->hexagonSelection().oldest, 0);
+  EXPECT_EQ(game->hexagonSelection().previous, 0);
+  EXPECT_EQ(game->hexagonSelection().newest, 0);
+  EXPECT_EQ(pixelsNear(at, kSelectionNewest, 45), 0);
+}
+
+TEST_F(Game, SixSixesShowTheLinksAndAnotherNumberHidesThem) {
+  start();
+  // With the links, the hexagons' centre dots turn green.
+  const Point centre = grid().hexagonCentre(1);
+  const DevicePoint c = game->boardToClient(centre.x, centre.y);
+  for (int i = 0; i < 5; ++i)
+    i % 2 == 0 ? key(Key::Digit6) : command(kIdErase + 6);
+  EXPECT_FALSE(state().linkDisplay);
+  key(Key::Keypad6);
+  EXPECT_TRUE(state().linkDisplay);
+  EXPECT_GT(pixelsNear(c, kLinkColour, 4), 0);
+  command(kIdErase + 2);
+  EXPECT_FALSE(state().linkDisplay);
+  EXPECT_EQ(pixelsNear(c, kLinkColour, 4), 0);
+}
+
+TEST_F(Game, KeysSelectNumbersAndTabMovesOnWithSixAndZeroGoingToOne) {
+  start();
+  struct Case {
+    Key first;
+    int selected;
+    int afterTab;
+  };
+  for (const Case& k :
+       {Case{Key::Digit6, 6, 1}, Case{Key::Digit0, 0, 1}, Case{Key::Keypad3, 3, 4}}) {
+    key(k.first);
+    EXPECT_EQ(state().selectedNumber, k.selected);
+    key(Key::Tab);
+    EXPECT_EQ(state().selectedNumber, k.afterTab);
+  }
+  key(Key::Digit9);  // not a number of the game
+  EXPECT_EQ(state().selectedNumber, 4);
+}
+
+TEST_F(Game, UndoAndRedoButtons) {
+  start();
+  const int c = emptyCell();
+  place(c);
+  command(kIdUndo);
+  EXPECT_EQ(grid().cellValue(c), 0);
+  EXPECT_TRUE(moveHistory().canRedo());
+  command(kIdRedo);
+  EXPECT_EQ(grid().cellValue(c), solutionOf(c));
+  EXPECT_EQ(pixelsNear(cellPoint(c), displayPalette().player) > 0, true);
+}
+
+TEST_F(Game, PlusAndMinusResizeTheWindow) {
+  start();
+  const Rect small = window().outerRect();
+  command(kIdBigger);
+  EXPECT_EQ(state().cellSize, 50);
+  EXPECT_GT(window().outerRect().width, small.width);
+  EXPECT_EQ(frame().width(), window().clientRect().width);
+  command(kIdSmaller);
+  EXPECT_EQ(state().cellSize, 40);
+  EXPECT_EQ(window().outerRect(), small);
+}
+
+TEST_F(Game, ReloadingTheGridInPlayAsksFirstAndNoKeepsTheGame) {
+  writeBytes(kPreferences, "gri=3\r\n");
+  start();
+  takeBoxes();
+  const int c = emptyCell();
+  place(c);
+  answers.queue(kAnswerNo);
+  command(kIdGrid3);
+  const std::vector<ShownBox> boxes = takeBoxes();
+  ASSERT_EQ(boxes.size(), 1U);
+  EXPECT_EQ(boxes[0].text, message(5, 3).view());
+  EXPECT_EQ(boxes[0].flags, kGridQuestionFlags);
+  EXPECT_EQ(grid().cellValue(c), solutionOf(c));
+  EXPECT_TRUE(moveHistory().canUndo());
+
+  answers.queue(kAnswerYes);
+  command(kIdGrid2);
+  EXPECT_EQ(takeBoxes()[0].text, message(4, 2).view());
+  EXPECT_EQ(state().currentGridNumber, 2);
+  EXPECT_FALSE(moveHistory().canUndo());
+}
+
+TEST_F(Game, TheRulesAndBackKeepBoardHistoryAndChronometer) {
+  start();
+  const int c = emptyCell();
+  const int d = emptyCell(c);
+  place(c);
+  place(d);
+  command(kIdUndo);
+  const Text board = encodeState(grid());
+  const TextList records = moveHistory().records();
+  const int cursor = moveHistory().cursor();
+  ticks.advance(5000);
+
+  command(kIdRules);
+  EXPECT_EQ(state().screenMode, kRulesScreen);
+  EXPECT_EQ(window().clientRect().width, 800);
+  EXPECT_EQ(window().clientRect().height, 600);
+  EXPECT_FALSE(stopwatch().running());
+  EXPECT_EQ(frame().pixel(795, 5), 0xFFFF00U) << "the page's cyan";
+  command(kIdNextPage);
+  EXPECT_EQ(state().rulesPage, 2);
+  ticks.advance(5000);
+
+  command(kIdReturn);
+  EXPECT_EQ(state().screenMode, kPlayingScreen);
+  EXPECT_EQ(encodeState(grid()).view(), board.view());
+  EXPECT_EQ(moveHistory().cursor(), cursor);
+  EXPECT_EQ(moveHistory().records().count(), records.count());
+  EXPECT_TRUE(stopwatch().running());
+  ticks.advance(3000);
+  EXPECT_EQ(stopwatch().elapsedSeconds(), 8);
+  command(kIdRedo);
+  EXPECT_EQ(grid().cellValue(d), solutionOf(d));
+}
+
+TEST_F(Game, TheInformationPagesStopAtCancel) {
+  start();
+  const Text cells(std::to_string(grid().cellCount()));
+  const std::vector<int> kinds{7, 15, 14, 3, 13};
+  struct Case {
+    int confirmed;  // pages answered OK before Cancel; 5 for all
+    std::size_t boxes;
+  };
+  for (const Case& k : {Case{1, 2}, Case{5, 6}}) {
+    takeBoxes();
+    for (int i = 0; i < k.confirmed; ++i)
+      answers.queue(kAnswerOk);
+    answers.queue(kAnswerCancel);
+    command(kIdInfo);
+    const std::vector<ShownBox> boxes = takeBoxes();
+    ASSERT_EQ(boxes.size(), k.boxes);
+    EXPECT_EQ(boxes[0].text, messageOf(state(), 7, grid().name(), cells).view());
+    for (std::size_t i = 1; i < boxes.size() && i < kinds.size(); ++i)
+      EXPECT_EQ(boxes[i].text, message(kinds[i]).view());
+    for (std::size_t i = 0; i < boxes.size() && i < kinds.size(); ++i)
+      EXPECT_EQ(boxes[i].flags, kPageFlags);
+    if (k.boxes == 6) {
+      EXPECT_EQ(boxes[5].text, message(2).view());
+      EXPECT_EQ(boxes[5].flags, kNoticeFlags);
+    }
+  }
+}
+
+TEST_F(Game, PauseMinimisesAndStopsTheChronometerUntilRestored) {
+  start();
+  answers.queue(kAnswerYes);
+  command(kIdPause);
+  ASSERT_EQ(answers.shown().size(), 1U);
+  EXPECT_EQ(answers.shown()[0].flags, kWarningQuestionFlags);
+  EXPECT_TRUE(window().isMinimised());
+  EXPECT_TRUE(state().minimizedPause);
+  EXPECT_FALSE(stopwatch().running());
+  window().restore();
+  settle();
+  EXPECT_FALSE(state().minimizedPause);
+  EXPECT_TRUE(stopwatch().running());
+}
+
+TEST_F(Game, CloseAsksAndNoKeepsTheGameRunningYesEndsIt) {
+  start();
+  answers.queue(kAnswerNo);
+  testing::askToClose(window());
+  settle();
+  ASSERT_EQ(answers.shown().size(), 1U);
+  EXPECT_EQ(answers.shown()[0].text, message(9).view());
+  EXPECT_EQ(answers.shown()[0].flags, kQuitFlags);
+  ASSERT_NE(game->window(), nullptr);
+  EXPECT_TRUE(stopwatch().running());
+  EXPECT_FALSE(exitCode.has_value());
+
+  answers.queue(kAnswerYes);
+  command(kIdExit);
+  EXPECT_EQ(game->window(), nullptr);
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_FALSE(exists(kPreferences)) << "nothing is written at exit";
+}
+
+TEST_F(Game, ACommandDuringAnotherCommandsQuestionIsRefused) {
+  start();
+  answers.queue(kAnswerNo, [this] { testing::sendCommand(window(), kIdSave); });
+  command(kIdFixed);
+  ASSERT_EQ(answers.shown().size(), 1U);
+  EXPECT_EQ(answers.shown()[0].text, message(10).view());
+  EXPECT_EQ(takeTones(), kRefusal);
+  EXPECT_FALSE(exists(kPreferences));
+}
+
+TEST_F(Game, ACompletedGridIsCelebratedAndSavedOnYes) {
+  start();
+  std::vector<int> empty;
+  for (int c = emptyCell(); c != 0; c = emptyCell(c))
+    empty.push_back(c);
+  ASSERT_GT(empty.size(), 1U);
+  for (std::size_t i = 0; i + 1 < empty.size(); ++i)
+    place(empty[i]);
+  EXPECT_TRUE(answers.shown().empty());
+  clearToneLog();
+
+  answers.queue(kAnswerOk);
+  answers.queue(kAnswerYes);
+  place(empty.back());
+  EXPECT_EQ(takeTones(), kSolved);
+  const std::vector<ShownBox> boxes = takeBoxes();
+  ASSERT_EQ(boxes.size(), 2U);
+  EXPECT_EQ(boxes[0].text, message(6, 1).view());
+  EXPECT_EQ(boxes[0].flags, kNoticeFlags);
+  EXPECT_EQ(boxes[1].text, message(12).view());
+  EXPECT_EQ(boxes[1].flags, kGridQuestionFlags);
+  const std::string saved = readBytes(kPreferences);
+  EXPECT_NE(saved.find("gv1:A=" + std::string(encodeState(grid()).view())), std::string::npos);
+  EXPECT_FALSE(stopwatch().running());
+  command(kIdPause);  // a question and its resume: the time of a solved grid stays final
+  EXPECT_FALSE(stopwatch().running());
+}
+
+TEST_F(Game, SaveWritesTheFileAndAFailedSaveTellsWhy) {
+  start();
+  const int c = emptyCell();
+  place(c);
+  answers.queue(kAnswerYes);
+  command(kIdSave);
+  EXPECT_EQ(answers.shown().back().text, message(11).view());
+  const std::string saved = readBytes(kPreferences);
+  EXPECT_NE(saved.find("gri=1"), std::string::npos);
+  EXPECT_NE(saved.find("gv1:A=" + std::string(encodeState(grid()).view())), std::string::npos);
+}
+
+TEST_F(Game, AFailedSaveShowsTheReasonAndKeepsTheGame) {
+  start("missing-folder/prefs.TXT");
+  const int c = emptyCell();
+  place(c);
+  answers.queue(kAnswerYes);
+  answers.queue(kAnswerOk);
+  command(kIdSave);
+  const std::vector<ShownBox> boxes = takeBoxes();
+  ASSERT_EQ(boxes.size(), 2U);
+  EXPECT_EQ(boxes[1].flags, kNoticeFlags);
+  EXPECT_NE(boxes[1].text.find("enregistr"), std::string::npos) << boxes[1].text;
+  EXPECT_NE(boxes[1].text.find("cannot write"), std::string::npos) << boxes[1].text;
+  EXPECT_EQ(grid().cellValue(c), solutionOf(c));
+  EXPECT_NE(game->window(), nullptr);
+}
+
+TEST_F(Game, TheLanguageSwitchChangesTheNextQuestion) {
+  start();
+  command(kIdLanguage);
+  EXPECT_TRUE(state().englishUi);
+  EXPECT_EQ(takeBoxes()[0].text, "English");
+  answers.queue(kAnswerNo);
+  testing::askToClose(window());
+  settle();
+  EXPECT_EQ(takeBoxes()[0].text, composeMessage(9, nullptr, nullptr, Language::kEnglish).view());
+  command(kIdLanguage);
+  EXPECT_EQ(takeBoxes()[0].text,
+            "Fran\xE7"
+            "ais");
+}
+
+TEST(CaptionStub, ComesBackOnlyAsFarAsTheScreenNeeds) {
+  struct Case {
+    int left, top, width, height, wantLeft, wantTop;
+  };
+  for (const Case& k : {Case{60, 60, 1024, 768, 60, 60}, Case{2000, 60, 1024, 768, 884, 60},
+                        Case{60, 900, 1024, 768, 60, 738}, Case{-50, -10, 1024, 768, 0, 0},
+                        Case{3000, 3000, 0, 0, 3000, 3000}}) {
+    int left = k.left;
+    int top = k.top;
+    keepCaptionStubOnScreen(left, top, k.width, k.height);
+    EXPECT_EQ(left, k.wantLeft) << k.left;
+    EXPECT_EQ(top, k.wantTop) << k.top;
+  }
+}
+
+}  // namespace
+}  // namespace qiro
