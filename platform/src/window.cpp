@@ -59,7 +59,8 @@ void FrameWidget::paintEvent(QPaintEvent* /*event*/) {
   font.setBold(true);
   painter.setFont(font);
   painter.setPen(text);
-  painter.drawText(caption.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, windowTitle());
+  painter.drawText(caption.adjusted(kCaptionTextLeft - kBorder, 0, -4, 0),
+                   Qt::AlignLeft | Qt::AlignVCenter, windowTitle());
 }
 
 void FrameWidget::resizeEvent(QResizeEvent* /*event*/) {

@@ -44,6 +44,9 @@ struct Window::Impl : std::enable_shared_from_this<Window::Impl> {
 // The border and caption strip around the client area.
 constexpr int kBorder = 3;
 constexpr int kCaption = 20;
+// The title starts where a title bar's icon would end, so a shape that keeps only the strip's
+// left part from there on still shows the whole title.
+constexpr int kCaptionTextLeft = 24;
 
 // The top-level widget: draws the border and caption strip and moves the window when
 // the strip is dragged.

@@ -136,6 +136,23 @@ TEST_F(XWindowTest, AShapedWindowShowsTheRootBackgroundOutsideItsRegion) {
   EXPECT_TRUE(settle(x, [&] { return x.pixel(120, 300) == kRed; })) << "the whole window again";
 }
 
+TEST_F(XWindowTest, TheTitleStartsPastTheIconRoomOfTheCaptionStrip) {
+  Window window(events, "Q-I-RO-119", {100, 100, 300, 240});
+  window.show();
+  ASSERT_TRUE(settle(x, [&] { return x.pixel(300, 230) == kRed; }));
+  const int row = 100 + window.clientOffset().y / 2;
+  const unsigned long strip = x.pixel(104, row);
+  bool textSeen = false;
+  for (int dx = 4; dx < 120; ++dx) {
+    const unsigned long seen = x.pixel(100 + dx, row);
+    if (dx < 23) {
+      EXPECT_EQ(seen, strip) << dx;
+    }
+    textSeen = textSeen || seen != strip;
+  }
+  EXPECT_TRUE(textSeen) << "the title shows on the strip";
+}
+
 // A cursor whose top-left 16 x 16 pixels are drawn, white in the left 8 columns and
 // black in the others; the rest is transparent.
 std::optional<Cursor> testCursor() {
