@@ -56,6 +56,10 @@ HexLabel parseHexLabel(TextView token) {
     label.isCell = true;
     label.abCorner = rest.starts_with(":AB");
   }
+  if (distanceOf(label.path) > kMaxTokenDistance) {
+    label.isHexagon = false;
+    label.isCell = false;
+  }
   return label;
 }
 

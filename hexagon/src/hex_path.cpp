@@ -122,4 +122,12 @@ int stepsIn(const HexPath& path, TextView letters) {
   return n;
 }
 
+int distanceOf(HexPath& path) {
+  normalise(path);
+  int n = 0;
+  for (int s : path.steps)
+    n += s;
+  return n;
+}
+
 }  // namespace qiro

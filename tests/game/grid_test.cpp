@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/grid_slots.h"
+#include "game/hex_label.h"
 #include "grid_fixture.h"
 
 namespace qiro {
@@ -254,6 +255,38 @@ TEST(Grid, SixteenSlotsAndNoOthers) {
   }
   EXPECT_EQ(gridSlot(0).name().view(), "in play");
   EXPECT_EQ(gridSlot(15).name().view(), "last");
+}
+
+// A hexagon at the farthest distance in each direction, and on the diagonals between:
+// every label the board derives stays within the steps labels are designed for.
+TEST(Grid, LabelsOfTheFarthestHexagonsStayWithinTheirSteps) {
+  std::string tokens = "X";
+  for (char letter : std::string("ABCDEF")) {
+    tokens += ",X" + std::string(kMaxTokenDistance, letter);
+    tokens += ",X" + std::string(kMaxTokenDistance / 2, letter) +
+              std::string(kMaxTokenDistance / 2, letter == 'F' ? 'A' : letter + 1);
+  }
+  const Grid grid = gridOf(tokens.c_str());
+  EXPECT_EQ(grid.hexagonCount(), 13);
+  EXPECT_EQ(grid.cellCount(), 13 * 6);
+  const TextList* lists[] = {&grid.hexagonList(),  &grid.partialList(), &grid.cellList(),
+                             &grid.touchingList(), &grid.links1(),      &grid.links2(),
+                             &grid.holeList(),     &grid.boundaryList()};
+  for (const TextList* list : lists) {
+    for (const Text& label : *list) {
+      const std::string_view path = label.view().substr(0, label.view().find(':'));
+      EXPECT_LE(std::ssize(path) - (path.starts_with('X') ? 1 : 0), kMaxLabelSteps) << label.view();
+    }
+  }
+}
+
+// Read as the hostile input: the far hexagon is refused, not folded onto another.
+TEST(Grid, AHexagonTooFarOutIsRefusedNotMisread) {
+  const Grid far = gridOf(("X,X" + std::string(240, 'B')).c_str());
+  const Grid near = gridOf("X");
+  EXPECT_EQ(labelsOf(far.hexagonList()), labelsOf(near.hexagonList()));
+  EXPECT_EQ(labelsOf(far.cellList()), labelsOf(near.cellList()));
+  EXPECT_EQ(labelsOf(far.holeList()), labelsOf(near.holeList()));
 }
 
 }  // namespace

@@ -68,12 +68,38 @@ TEST(HexLabel, TokensAreReadAsFarAsTheGrammarAllows) {
   }
 }
 
-TEST(HexLabel, AnOverlongPathIsCut) {
-  const std::string token = "X" + std::string(500, 'A') + "W";
-  const HexLabel label = parseHexLabel(token);
-  EXPECT_TRUE(label.isHexagon);
-  EXPECT_TRUE(label.isCell);
-  EXPECT_EQ(hexagonLabelOf(label).view(), std::string(kMaxPathSteps, 'A'));
+// Tokens farther out than the labels are designed for name nothing; the distance is
+// that of the normalised path, so a long walk that comes back is still read.
+TEST(HexLabel, TokensBeyondTheFarthestDistanceNameNothing) {
+  const auto steps = [](char letter, int n) {
+    return std::string(static_cast<std::size_t>(n), letter);
+  };
+  struct Case {
+    std::string token;
+    bool read;
+  };
+  const Case cases[] = {
+      {"X" + steps('B', kMaxTokenDistance), true},
+      {"X" + steps('B', kMaxTokenDistance + 1), false},
+      {steps('B', kMaxTokenDistance + 1) + "W", false},
+      {steps('E', kMaxTokenDistance + 1) + ":AF", false},
+      {"X" + steps('A', 40) + steps('B', 38) + "VPJ%90", true},
+      {"X" + steps('A', 40) + steps('B', 39), false},
+      {"XA9A9A9A9A9A9A9A9A6", true},
+      {"XA9A9A9A9A9A9A9A9A7", false},
+      {"X" + steps('A', 120) + steps('D', 100), true},
+      {"X" + steps('B', 240), false},
+      // Steps past the parser's cut are not read, and what is read is too far.
+      {"X" + steps('A', 240) + steps('D', 240), false},
+  };
+  for (const Case& c : cases) {
+    const HexLabel label = parseHexLabel(c.token);
+    EXPECT_EQ(label.isHexagon, c.read && c.token[0] == 'X') << c.token;
+    EXPECT_EQ(label.isCell, c.read && (c.token.find('W') != std::string::npos ||
+                                       c.token.find(':') != std::string::npos ||
+                                       c.token.find('V') != std::string::npos))
+        << c.token;
+  }
 }
 
 }  // namespace

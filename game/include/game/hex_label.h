@@ -15,7 +15,13 @@ struct HexLabel {
   int clue = 0;            // clue percentage, 0 for none
 };
 
-// Reads as much of the token as the grammar allows; anything else is ignored.
+// What a board derives from a hexagon or a cell (neighbours, corners, sides, holes)
+// reaches at most two steps farther out, so a token is read only this close to the
+// origin: every label of the board then stays within kMaxLabelSteps.
+constexpr int kMaxTokenDistance = kMaxLabelSteps - 2;
+
+// Reads as much of the token as the grammar allows; anything else is ignored. A token
+// whose path lies beyond kMaxTokenDistance names neither a hexagon nor a cell.
 HexLabel parseHexLabel(TextView token);
 // The canonical hexagon label of the token's path, in expanded form.
 Text hexagonLabelOf(const HexLabel& label);

@@ -14,6 +14,8 @@ constexpr int kDirections = 6;
 
 // A path holds at most this many steps; the steps of a longer text are not read.
 constexpr int kMaxPathSteps = 240;
+// The labels of a board are designed for walks of at most this many steps.
+constexpr int kMaxLabelSteps = 80;
 
 struct HexPath {
   std::array<int, kDirections> steps{};
@@ -37,5 +39,7 @@ const Text& expandedText(HexPath& path);
 const Text& compactText(HexPath& path);
 // The sum of the steps in the directions whose letters are given.
 int stepsIn(const HexPath& path, TextView letters);
+// The number of steps of the normalised path: how far its hexagon is from the origin.
+int distanceOf(HexPath& path);
 
 }  // namespace qiro
