@@ -23,8 +23,11 @@ struct State {
 
 class Search {
  public:
-  Search(const Puzzle& puzzle, bool hexagonSingles)
-      : puzzle_(puzzle), hexagonSingles_(hexagonSingles) {}
+  Search(const Puzzle& puzzle, bool hexagonSingles, long long workLimit = -1)
+      : puzzle_(puzzle), hexagonSingles_(hexagonSingles), workLimit_(workLimit) {}
+
+  // Whether the work limit stopped a count before it was done.
+  bool gaveUp() const { return gaveUp_; }
 
   // The state of the givens; false when they already contradict each other.
   bool start(State& s) const {
@@ -42,6 +45,7 @@ class Search {
   bool propagate(State& s) const {
     for (bool changed = true; changed;) {
       changed = false;
+      work_ += puzzle_.cellCount() + 36 * std::ssize(puzzle_.fullHexagons);
       for (int cell = 1; cell <= puzzle_.cellCount(); ++cell) {
         const NumberSet set = s.candidates[at(cell)];
         if (set == 0) return false;
@@ -64,7 +68,12 @@ class Search {
 
   // Counts solutions up to two, keeping the first found.
   void count(State s, int& found, std::vector<int>& first) const {
-    if (found >= 2 || !propagate(s)) return;
+    if (found >= 2 || gaveUp_) return;
+    if (workLimit_ >= 0 && work_ > workLimit_) {
+      gaveUp_ = true;
+      return;
+    }
+    if (!propagate(s)) return;
     int best = 0;
     int fewest = kHighestNumber + 1;
     for (int cell = 1; cell <= puzzle_.cellCount(); ++cell) {
@@ -130,6 +139,10 @@ class Search {
 
   const Puzzle& puzzle_;
   bool hexagonSingles_;
+  long long workLimit_;  // negative for none
+  // A count is one search; the const methods share its tally.
+  mutable long long work_ = 0;
+  mutable bool gaveUp_ = false;
 };
 
 // Whether propagation alone, with or without hexagon singles, solves the puzzle.
@@ -209,19 +222,24 @@ std::string_view gradeWord(Grade grade) {
       return "medium";
     case Grade::kHard:
       return "hard";
+    case Grade::kUndecided:
+      return "undecided";
     case Grade::kNone:
       break;
   }
   return "none";
 }
 
-SolveResult solvePuzzle(const Puzzle& puzzle) {
+SolveResult solvePuzzle(const Puzzle& puzzle, long long workLimit) {
   SolveResult result;
-  const Search search(puzzle, true);
+  const Search search(puzzle, true, workLimit);
   State s;
   if (!search.start(s)) return result;
   search.count(std::move(s), result.solutions, result.solution);
-  if (result.solutions != 1) {
+  if (search.gaveUp()) {
+    result.decided = false;
+    result.grade = Grade::kUndecided;
+  } else if (result.solutions != 1) {
     result.grade = Grade::kNone;
   } else if (solvesByPropagation(puzzle, false)) {
     result.grade = Grade::kEasy;

@@ -79,5 +79,37 @@ TEST(Solver, GivensComeFromTheSolutionMapByClue) {
   EXPECT_EQ(gradeWord(Grade::kMedium), "medium");
 }
 
+// Every hexagon within radius steps of the origin, as definition tokens.
+std::string regionOf(int radius) {
+  std::string tokens = "X";
+  for (int d = 0; d < 6; ++d) {
+    const char along = static_cast<char>('A' + d);
+    const char turn = static_cast<char>('A' + (d + 2) % 6);
+    for (int r = 1; r <= radius; ++r) {
+      for (int k = 0; k < r; ++k)
+        tokens += ",X" + std::string(static_cast<std::size_t>(r), along) +
+                  std::string(static_cast<std::size_t>(k), turn);
+    }
+  }
+  return tokens;
+}
+
+// A search that reaches its work limit says so instead of guessing, and keeps the
+// solution it had found; with room to work, the same puzzle is decided.
+TEST(Solver, TheWorkLimitGivesAnHonestUndecided) {
+  Grid grid = gridOf(regionOf(2).c_str());
+  ASSERT_EQ(grid.cellCount(), 54);
+  const Puzzle puzzle = puzzleOf(grid, {});
+  const SolveResult cut = solvePuzzle(puzzle, 2000);
+  EXPECT_FALSE(cut.decided);
+  EXPECT_EQ(cut.grade, Grade::kUndecided);
+  EXPECT_EQ(gradeWord(cut.grade), "undecided");
+  EXPECT_LE(cut.solutions, 1);
+  const SolveResult whole = solvePuzzle(puzzle);
+  EXPECT_TRUE(whole.decided);
+  EXPECT_EQ(whole.solutions, 2);
+  EXPECT_FALSE(breaksRule(puzzle, whole.solution));
+}
+
 }  // namespace
 }  // namespace qiro

@@ -63,6 +63,21 @@ TEST(SolveCommand, ReportsEveryLevelOfABuiltinGrid) {
   EXPECT_EQ(linesOf(open.out).back(), "level 7 threshold 100 givens 1 solutions 2 grade none");
 }
 
+// A large region with no givens can search for minutes: the solver stops at its work
+// limit (here the smallest) and says the count is undecided rather than guessing it.
+TEST(SolveCommand, AtItsWorkLimitTheCountIsUndecided) {
+  const char* region = "X,XA,XAA,XAAC,XB,XBB,XBBD,XC,XCC,XCCE,XD,XDD,XDDF,XE,XEE,XEEA,XF,XFF,XFFB";
+  const ToolRun cut = run({"solve", "--work", "0", "--tokens", region});
+  ASSERT_EQ(cut.status, 0) << cut.err;
+  const std::vector<std::string> levels = linesOf(cut.out);
+  ASSERT_EQ(levels.size(), 7U);
+  EXPECT_EQ(levels.front(), "level 1 threshold 75 givens 0 solutions undecided grade undecided");
+  EXPECT_EQ(levels.back(), "level 7 threshold 100 givens 0 solutions undecided grade undecided");
+  // The default limit decides it.
+  EXPECT_EQ(linesOf(run({"solve", "--tokens", region}).out).front(),
+            "level 1 threshold 75 givens 0 solutions 2 grade none");
+}
+
 TEST(DesignAndSolve, BadArguments) {
   struct Case {
     std::vector<std::string_view> args;
@@ -76,6 +91,8 @@ TEST(DesignAndSolve, BadArguments) {
       {{"solve", "9999-9"}, 2},
       {{"solve", "--file", "/nonexistent/grid.txt"}, 1},
       {{"solve", "1805-9", "extra"}, 2},
+      {{"solve", "--work", "-1", "1805-9"}, 2},
+      {{"solve", "--work", "many", "1805-9"}, 2},
   };
   for (const Case& c : cases) {
     const ToolRun r = run(c.args);

@@ -1,5 +1,6 @@
 // qiro-tool solve: the solutions and the grade of a grid's puzzle at every level.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,17 @@ namespace qiro {
 
 int runSolveCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out,
                     std::ostream& err) {
+  // The solver's work limit, in millions of steps.
+  long long workLimit = kSolveWorkLimit;
+  if (args.size() >= 2 && args.front() == "--work") {
+    const std::optional<int> millions = integerIn(args[1], 0, 1'000'000);
+    if (!millions) {
+      err << "qiro-tool solve: --work takes millions of steps, 0 to 1000000\n";
+      return kToolUsageError;
+    }
+    workLimit = *millions * 1'000'000LL;
+    args = args.subspan(2);
+  }
   TextList definition;
   if (!args.empty() && args.front() == "--tokens") {
     if (!readDefinitionArguments("solve", args.subspan(1), {}, definition, err)) {
@@ -36,7 +48,7 @@ int runSolveCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out,
     }
     definition = definitionTokensOf(plainLinesOf(*entry));
   } else {
-    err << "usage: qiro-tool solve KEY | --file FILE | --tokens TOKEN...\n";
+    err << "usage: qiro-tool solve [--work MILLIONS] KEY | --file FILE | --tokens TOKEN...\n";
     return kToolUsageError;
   }
 
@@ -44,17 +56,28 @@ int runSolveCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out,
   grid.setfromgrivecdef(definition);
   // Loads the solution and its clues into the cells, which decide whether level 7 exists.
   grid.prepareForPlay();
+  std::vector<int> solvedGivens;
+  SolveResult result;
   for (int level = 1; level <= 7; ++level) {
     // The threshold the game applies to this level, shape offset included.
     setLevel(grid, level);
     const int threshold = grid.levels().effectiveThreshold;
     const std::vector<int> givens = givensAt(grid, threshold);
-    const SolveResult result = solvePuzzle(puzzleOf(grid, givens));
+    // Levels with the same givens share one search, which may be a long one.
+    if (level == 1 || givens != solvedGivens) {
+      result = solvePuzzle(puzzleOf(grid, givens), workLimit);
+      solvedGivens = givens;
+    }
     int count = 0;
     for (int v : givens)
       count += v != 0 ? 1 : 0;
-    out << "level " << level << " threshold " << threshold << " givens " << count << " solutions "
-        << result.solutions << " grade " << gradeWord(result.grade) << '\n';
+    out << "level " << level << " threshold " << threshold << " givens " << count << " solutions ";
+    if (result.decided) {
+      out << result.solutions;
+    } else {
+      out << "undecided";
+    }
+    out << " grade " << gradeWord(result.grade) << '\n';
   }
   return kToolSuccess;
 }

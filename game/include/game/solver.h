@@ -31,19 +31,25 @@ std::vector<int> solutionOf(const Grid& grid);
 
 // The simplest techniques that solve a puzzle without guessing.
 enum class Grade {
-  kEasy,    // cells with a single allowed number
-  kMedium,  // also numbers that fit only one corner of a full hexagon
-  kHard,    // needs trial and error
-  kNone,    // no single solution
+  kEasy,       // cells with a single allowed number
+  kMedium,     // also numbers that fit only one corner of a full hexagon
+  kHard,       // needs trial and error
+  kNone,       // no single solution
+  kUndecided,  // the search gave up at its work limit
 };
 std::string_view gradeWord(Grade grade);
 
 struct SolveResult {
-  int solutions = 0;  // 0, 1, or 2 meaning two or more
+  int solutions = 0;  // 0, 1, or 2 meaning two or more; those found so far when undecided
   Grade grade = Grade::kNone;
   std::vector<int> solution;  // the first solution found, when there is one
+  bool decided = true;        // false when the work limit ended the search first
 };
-SolveResult solvePuzzle(const Puzzle& puzzle);
+// The search's work is counted in cells and hexagon corners looked at. This limit, a few
+// seconds at most, is three times what the hardest built-in grid needs, and stops a large
+// region with few givens from searching for minutes.
+constexpr long long kSolveWorkLimit = 1'000'000'000;
+SolveResult solvePuzzle(const Puzzle& puzzle, long long workLimit = kSolveWorkLimit);
 
 // Whether values break the rule: two peers holding the same number.
 bool breaksRule(const Puzzle& puzzle, const std::vector<int>& values);
