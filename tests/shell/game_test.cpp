@@ -137,6 +137,10 @@ TEST_F(Game, ClicksPlaceRefuseEraseAndMark) {
   EXPECT_EQ(takeTones(), kErase);
   EXPECT_EQ(pixelsNear(cellPoint(c), displayPalette().player), 0);
 
+  testing::moveMouse(window(), cellPoint(d));
+  settle();
+  EXPECT_EQ(game->controls().field(ToolbarControl::kHover)->text(),
+            grid().cellName(d, true, " ").view());
   click(cellPoint(d), MouseButton::Right);
   EXPECT_EQ(grid().marksOf(d), 63);
   const Point spot = grid().markPosition(d, 2);
@@ -250,7 +254,7 @@ TEST_F(Game, KeysSelectNumbersAndTabMovesOnWithSixAndZeroGoingToOne) {
   EXPECT_EQ(state().selectedNumber, 4);
 }
 
-TEST_F(Game, UndoAndRedoButtons) {
+TEST_F(Game, UndoRedoAndTheReturnToTheFixedNumbers) {
   start();
   const int c = emptyCell();
   place(c);
@@ -259,7 +263,16 @@ TEST_F(Game, UndoAndRedoButtons) {
   EXPECT_TRUE(moveHistory().canRedo());
   command(kIdRedo);
   EXPECT_EQ(grid().cellValue(c), solutionOf(c));
-  EXPECT_EQ(pixelsNear(cellPoint(c), displayPalette().player) > 0, true);
+  EXPECT_GT(pixelsNear(cellPoint(c), displayPalette().player), 0);
+
+  ticks.advance(9000);
+  answers.queue(kAnswerYes);
+  command(kIdFixed);
+  EXPECT_EQ(answers.shown().back().flags, kWarningQuestionFlags);
+  EXPECT_EQ(grid().cellValue(c), 0);
+  EXPECT_FALSE(moveHistory().canUndo());
+  EXPECT_EQ(stopwatch().elapsedSeconds(), 0);
+  EXPECT_EQ(pixelsNear(cellPoint(c), displayPalette().player), 0);
 }
 
 TEST_F(Game, PlusAndMinusResizeTheWindow) {
