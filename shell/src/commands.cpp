@@ -199,7 +199,14 @@ bool MainWindow::loadGridCommand(int n, bool ask) {
     refreshChronoDisplay();
     state_.layoutValid = false;
     selection_ = {};
-    decodeState(gridSlot(0), state_.savedGridStates.item(n));
+    // A grid read again from the same definition keeps its cells: without a saved game,
+    // reloading it means starting it afresh.
+    const Text* saved = state_.savedGridStates.item(n);
+    if (saved == nullptr || saved->isEmpty()) {
+      returnToGiven(gridSlot(0));
+      clearAllMarks(gridSlot(0));
+    }
+    decodeState(gridSlot(0), saved);
     moveHistory().clearHistory();
   }
   boardSlot(0).setCellStyle(collection.nextCellStyle());

@@ -302,6 +302,25 @@ TEST_F(Game, ReloadingTheGridInPlayAsksFirstAndNoKeepsTheGame) {
   EXPECT_EQ(grid().cellValue(c), solutionOf(c));
   EXPECT_TRUE(moveHistory().canUndo());
 
+  // Yes reloads it: as saved, or from its start without a saved game.
+  answers.queue(kAnswerYes);
+  command(kIdSave);
+  const int d = emptyCell();
+  place(d);
+  click(cellPoint(emptyCell()), MouseButton::Right);
+  answers.queue(kAnswerYes);
+  command(kIdGrid3);
+  EXPECT_EQ(grid().cellValue(c), solutionOf(c));
+  EXPECT_EQ(grid().cellValue(d), 0);
+  EXPECT_FALSE(moveHistory().canUndo());
+  state().savedGridStates.clear();
+  answers.queue(kAnswerYes);
+  command(kIdGrid3);
+  EXPECT_EQ(grid().cellValue(c), 0);
+  for (int cell = 1; cell <= grid().cellCount(); ++cell)
+    EXPECT_EQ(grid().marksOf(cell), 0) << cell;
+  takeBoxes();
+
   answers.queue(kAnswerYes);
   command(kIdGrid2);
   EXPECT_EQ(takeBoxes()[0].text, message(4, 2).view());
