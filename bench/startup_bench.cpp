@@ -1,0 +1,140 @@
+// Start-up against a bare window: starts a program on the X server of DISPLAY, times it from
+// its start to the first pixel of its painted window at a point, then reads its peak memory.
+// Each program runs in a fresh empty folder; the runs of the two programs alternate.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Target {
+  std::string path;
+  int x = 0;  // a screen point that shows colour once the first paint is done
+  int y = 0;
+  unsigned long colour = 0;  // 0xRRGGBB
+};
+
+struct Sample {
+  double milliseconds = -1;
+  long peakKilobytes = -1;
+};
+
+unsigned long pixelAt(Display* display, int x, int y) {
+  XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
+  if (image == nullptr) return ~0UL;
+  const unsigned long value = XGetPixel(image, 0, 0) & 0xFFFFFFUL;
+  XDestroyImage(image);
+  return value;
+}
+
+long peakKilobytes(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  }
+  return -1;
+}
+
+Sample run(Display* display, const Target& target) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("qiro-startup-" + std::to_string(getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directory(folder);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  std::string path = target.path;
+  char* argv[] = {path.data(), nullptr};
+  Sample sample;
+  pid_t pid = 0;
+  const auto start = std::chrono::steady_clock::now();
+  if (posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ) == 0) {
+    const auto limit = start + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < limit) {
+      if (pixelAt(display, target.x, target.y) == target.colour) {
+        sample.milliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    // What the program holds once it is up and idle.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sample.peakKilobytes = peakKilobytes(pid);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  std::filesystem::remove_all(folder);
+  // The screen is the root's again before the next run.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  return sample;
+}
+
+template <class T>
+T median(std::vector<T> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: qiro-startup-bench GAME BARE [RUNS]\n");
+    return 2;
+  }
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    std::fprintf(stderr, "qiro-startup-bench: no X server on DISPLAY\n");
+    return 1;
+  }
+  const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 7;
+  // The game's control column (client x 35, y 120 of a window at 60, 60), cyan once the
+  // board's first paint is done; the bare window's own cyan.
+  const Target game{argv[1], 60 + 3 + 35, 60 + 23 + 120, 0x00FFFF};
+  const Target bare{argv[2], 100, 150, 0x00FFFF};
+  std::vector<double> gameTimes, bareTimes;
+  std::vector<long> gameMemory, bareMemory;
+  run(display, bare);  // warms the caches of the libraries both use
+  for (int i = 0; i < runs; ++i) {
+    const Sample b = run(display, bare);
+    const Sample g = run(display, game);
+    if (b.milliseconds < 0 || g.milliseconds < 0) {
+      std::fprintf(stderr, "qiro-startup-bench: a window never showed\n");
+      return 1;
+    }
+    bareTimes.push_back(b.milliseconds);
+    gameTimes.push_back(g.milliseconds);
+    bareMemory.push_back(b.peakKilobytes);
+    gameMemory.push_back(g.peakKilobytes);
+  }
+  const double gt = median(gameTimes);
+  const double bt = median(bareTimes);
+  const long gm = median(gameMemory);
+  const long bm = median(bareMemory);
+  std::printf("runs %d (medians)\n", runs);
+  std::printf("start to first paint: game %.1f ms, bare window %.1f ms, ratio %.2f\n", gt, bt,
+              gt / bt);
+  std::printf("peak memory: game %ld KiB, bare window %ld KiB, ratio %.2f\n", gm, bm,
+              static_cast<double>(gm) / static_cast<double>(bm));
+  XCloseDisplay(display);
+  return 0;
+}
