@@ -1,0 +1,80 @@
+// Fuzz target: a preferences file loaded, saved and loaded again, which must give the
+// same settings, saved games, times (kept while the chronometer is on) and user lines.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "shell/preferences.h"
+#include "shell/shell_state.h"
+#include "toolkit/stopwatch.h"
+
+namespace {
+
+// Everything the file carries, as one text.
+std::string describe(const qiro::ShellState& state) {
+  std::ostringstream out;
+  out << state.currentGridNumber << ' ' << state.englishUi << ' ' << state.cellSize << ' '
+      << state.windowLeft << ',' << state.windowTop << ' ' << state.chronoEnabled << ' '
+      << state.markToggleOnly << '\n';
+  // A grid without a saved game may have an empty entry or none.
+  for (int i = 1; i <= state.savedGridStates.count(); ++i) {
+    const qiro::TextView saved = state.savedGridStates.item(i);
+    if (!saved.view().empty()) out << "state " << i << ' ' << saved.view() << '\n';
+  }
+  // The game writes the grids' times only while the chronometer is on.
+  for (int g = 1; g <= qiro::kGridStopwatchCount && state.chronoEnabled; ++g)
+    out << "time " << qiro::gridStopwatch(g).elapsedSeconds() << '\n';
+  for (const qiro::Text& line : state.userLines)
+    out << "user " << line.view() << '\n';
+  return out.str();
+}
+
+std::string loaded(const std::string& path) {
+  qiro::ShellState state;
+  for (qiro::Stopwatch& stopwatch : qiro::gridStopwatches())
+    stopwatch.reset();
+  qiro::loadPreferences(state, path.c_str());
+  return describe(state);
+}
+
+// Two files of this process's own in the temporary folder.
+const std::string& folder() {
+  static const std::string path = [] {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string p =
+        std::string(tmp != nullptr ? tmp : "/tmp") + "/qiro-prefs-fuzz-" + std::to_string(getpid());
+    return p;
+  }();
+  return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string first = folder() + "-in.TXT";
+  const std::string second = folder() + "-out.TXT";
+  if (FILE* f = std::fopen(first.c_str(), "wb")) {
+    std::fwrite(data, 1, size, f);
+    std::fclose(f);
+  }
+  qiro::ShellState state;
+  for (qiro::Stopwatch& stopwatch : qiro::gridStopwatches())
+    stopwatch.reset();
+  qiro::loadPreferences(state, first.c_str());
+  const std::string before = describe(state);
+  const qiro::PreferencesSave saved = qiro::savePreferences(state, second.c_str());
+  if (!saved.written) {
+    std::fprintf(stderr, "%s\n", saved.reason.c_str());
+    std::abort();
+  }
+  if (const std::string after = loaded(second); after != before) {
+    std::fprintf(stderr, "before:\n%s\nafter:\n%s\n", before.c_str(), after.c_str());
+    std::abort();
+  }
+  std::remove(first.c_str());
+  std::remove(second.c_str());
+  return 0;
+}
