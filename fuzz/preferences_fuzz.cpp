@@ -22,7 +22,12 @@ std::string describe(const qiro::ShellState& state) {
   // A grid without a saved game may have an empty entry or none.
   for (int i = 1; i <= state.savedGridStates.count(); ++i) {
     const qiro::TextView saved = state.savedGridStates.item(i);
-    if (!saved.view().empty()) out << "state " << i << ' ' << saved.view() << '\n';
+    // Blanks cannot be part of a state (decoding refuses them), and a value read back from
+    // a line loses those at its ends.
+    std::string kept;
+    for (char c : saved.view())
+      if (c != ' ' && c != '\t') kept += c;
+    if (!kept.empty()) out << "state " << i << ' ' << kept << '\n';
   }
   // The game writes the grids' times only while the chronometer is on.
   for (int g = 1; g <= qiro::kGridStopwatchCount && state.chronoEnabled; ++g)
