@@ -1,13 +1,17 @@
-// Tones through the audio device, opened at the first tone, and their log.
+// Tones through the audio device, opened at the first tone, and their log. The audio
+// library is loaded only then: with its codecs and sound servers it is dozens of shared
+// libraries that would otherwise slow every start and weigh on the memory of every run.
 #include "platform/tone.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <numbers>
 #include <thread>
+#include <type_traits>
 
 namespace qiro {
 
@@ -17,19 +21,43 @@ constexpr int kRate = 22050;
 constexpr double kVolume = 0.25 * 32767;
 constexpr int kFadeSamples = 64;  // a short ramp at each end, so tones do not click
 
+// The few entry points of the audio library, found when it is first needed.
+struct AudioLibrary {
+  decltype(&SDL_InitSubSystem) initSubSystem = nullptr;
+  decltype(&SDL_QuitSubSystem) quitSubSystem = nullptr;
+  decltype(&SDL_OpenAudioDevice) openAudioDevice = nullptr;
+  decltype(&SDL_CloseAudioDevice) closeAudioDevice = nullptr;
+  decltype(&SDL_PauseAudioDevice) pauseAudioDevice = nullptr;
+  decltype(&SDL_QueueAudio) queueAudio = nullptr;
+
+  // False when the library or one of its entry points is missing: no sound then.
+  bool load() {
+    void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return false;
+    const auto find = [library](auto& entry, const char* name) {
+      entry = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(dlsym(library, name));
+      return entry != nullptr;
+    };
+    return find(initSubSystem, "SDL_InitSubSystem") && find(quitSubSystem, "SDL_QuitSubSystem") &&
+           find(openAudioDevice, "SDL_OpenAudioDevice") &&
+           find(closeAudioDevice, "SDL_CloseAudioDevice") &&
+           find(pauseAudioDevice, "SDL_PauseAudioDevice") && find(queueAudio, "SDL_QueueAudio");
+  }
+};
+
 // The audio device, opened once when first needed and closed at exit.
 class AudioDevice {
  public:
   ~AudioDevice() {
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
-    if (initialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (device_ != 0) sdl_.closeAudioDevice(device_);
+    if (initialised_) sdl_.quitSubSystem(SDL_INIT_AUDIO);
   }
 
   // Zero when there is none: a machine without sound plays nothing and the game goes on.
   SDL_AudioDeviceID get() {
     if (tried_) return device_;
     tried_ = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+    if (!sdl_.load() || sdl_.initSubSystem(SDL_INIT_AUDIO) != 0) return 0;
     initialised_ = true;
     SDL_AudioSpec want{};
     want.freq = kRate;
@@ -37,12 +65,15 @@ class AudioDevice {
     want.channels = 1;
     want.samples = 512;
     SDL_AudioSpec have{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
+    device_ = sdl_.openAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device_ != 0) sdl_.pauseAudioDevice(device_, 0);
     return device_;
   }
 
+  const AudioLibrary& library() const { return sdl_; }
+
  private:
+  AudioLibrary sdl_;
   bool tried_ = false;
   bool initialised_ = false;
   SDL_AudioDeviceID device_ = 0;
@@ -67,8 +98,8 @@ bool queueTone(SDL_AudioDeviceID device, int frequency, int duration) {
     const double phase = 2 * std::numbers::pi * frequency * i / kRate;
     samples[static_cast<std::size_t>(i)] = static_cast<Sint16>(kVolume * ramp * std::sin(phase));
   }
-  return SDL_QueueAudio(device, samples.data(),
-                        static_cast<Uint32>(samples.size() * sizeof(Sint16))) == 0;
+  return audio().library().queueAudio(device, samples.data(),
+                                      static_cast<Uint32>(samples.size() * sizeof(Sint16))) == 0;
 }
 
 }  // namespace

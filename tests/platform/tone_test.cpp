@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace qiro {
@@ -33,6 +35,28 @@ void playWithoutSound() {
 TEST(Tone, IsSilentWhereNoAudioDeviceOpensAndTheProgramGoesOn) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(playWithoutSound(), ::testing::ExitedWithCode(0), "");
+}
+
+// Whether the audio library is mapped into this process.
+bool audioLibraryLoaded() {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line)) {
+    if (line.find("libSDL2") != std::string::npos) return true;
+  }
+  return false;
+}
+
+// In a process of its own, which has played no tone yet.
+void loadAudioAtTheFirstTone() {
+  const bool before = audioLibraryLoaded();
+  playTone(800, 5);
+  std::exit(!before && audioLibraryLoaded() && toneLog().front().played ? 0 : 1);
+}
+
+TEST(Tone, TheAudioLibraryIsLoadedOnlyAtTheFirstTone) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(loadAudioAtTheFirstTone(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
