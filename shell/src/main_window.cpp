@@ -87,6 +87,12 @@ void MainWindow::placeMainWindow() {
   --placing_;
 }
 
+void MainWindow::sizeForFirstLayout() {
+  if (!window_) return;
+  layoutWindow();
+  state_.redrawRequested = false;
+}
+
 void MainWindow::applyEmptyRegion() {
   if (window_) window_->setShape(Region());
 }

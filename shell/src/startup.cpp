@@ -59,6 +59,7 @@ std::unique_ptr<MainWindow> startGame(const StartOptions& options) {
   game->placeMainWindow();
   game->loadGridCommand(state.currentGridNumber, false);
   applyCellSize(state, state.cellSize);
+  game->sizeForFirstLayout();
   game->applyEmptyRegion();
   state.layoutValid = true;
   state.childWindowsAllowed = true;

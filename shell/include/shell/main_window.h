@@ -50,6 +50,9 @@ class MainWindow : public WindowEvents {
   void placeMainWindow();
   // Loads grid n, after a question when ask; answers whether it was loaded.
   bool loadGridCommand(int n, bool ask);
+  // The window takes the size of the grid's layout while still hidden, so that its first
+  // paint is at that size rather than at the size before the first layout.
+  void sizeForFirstLayout();
   // Nothing of the window shows until the first paint has laid it out.
   void applyEmptyRegion();
   void buildToolbar();
