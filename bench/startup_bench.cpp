@@ -16,6 +16,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -24,7 +25,8 @@ namespace {
 
 struct Target {
   std::string path;
-  int x = 0;  // a screen point that shows colour once the first paint is done
+  std::string argument;  // one, or none when empty
+  int x = 0;             // a screen point that shows colour once the first paint is done
   int y = 0;
   unsigned long colour = 0;  // 0xRRGGBB
 };
@@ -60,7 +62,8 @@ Sample run(Display* display, const Target& target) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   std::string path = target.path;
-  char* argv[] = {path.data(), nullptr};
+  std::string argument = target.argument;
+  char* argv[] = {path.data(), argument.empty() ? nullptr : argument.data(), nullptr};
   Sample sample;
   pid_t pid = 0;
   const auto start = std::chrono::steady_clock::now();
@@ -90,6 +93,7 @@ Sample run(Display* display, const Target& target) {
 
 template <class T>
 T median(std::vector<T> values) {
+  if (values.empty()) return T{};
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
 }
@@ -109,32 +113,51 @@ int main(int argc, char** argv) {
   const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 7;
   // The game's control column (client x 35, y 120 of a window at 60, 60), cyan once the
   // board's first paint is done; the bare window's own cyan.
-  const Target game{argv[1], 60 + 3 + 35, 60 + 23 + 120, 0x00FFFF};
-  const Target bare{argv[2], 100, 150, 0x00FFFF};
-  std::vector<double> gameTimes, bareTimes;
-  std::vector<long> gameMemory, bareMemory;
-  run(display, bare);  // warms the caches of the libraries both use
+  const Target game{argv[1], "", 60 + 3 + 35, 60 + 23 + 120, 0x00FFFF};
+  const Target bare{argv[2], "", 100, 150, 0x00FFFF};
+  const Target bareText{argv[2], "--text", 100, 150, 0x00FFFF};
+  std::vector<Sample> gameSamples, bareSamples, textSamples;
+  run(display, bare);  // warms the caches of the libraries all use
   for (int i = 0; i < runs; ++i) {
-    const Sample b = run(display, bare);
-    const Sample g = run(display, game);
-    if (b.milliseconds < 0 || g.milliseconds < 0) {
-      std::fprintf(stderr, "qiro-startup-bench: a window never showed\n");
-      return 1;
+    for (auto [target, samples] : {std::pair{&bare, &bareSamples}, std::pair{&game, &gameSamples},
+                                   std::pair{&bareText, &textSamples}}) {
+      const Sample sample = run(display, *target);
+      if (sample.milliseconds < 0) {
+        std::fprintf(stderr, "qiro-startup-bench: a window never showed\n");
+        return 1;
+      }
+      samples->push_back(sample);
     }
-    bareTimes.push_back(b.milliseconds);
-    gameTimes.push_back(g.milliseconds);
-    bareMemory.push_back(b.peakKilobytes);
-    gameMemory.push_back(g.peakKilobytes);
   }
-  const double gt = median(gameTimes);
-  const double bt = median(bareTimes);
-  const long gm = median(gameMemory);
-  const long bm = median(bareMemory);
+  const auto times = [](const std::vector<Sample>& samples) {
+    std::vector<double> values;
+    for (const Sample& s : samples)
+      values.push_back(s.milliseconds);
+    return median(values);
+  };
+  const auto memory = [](const std::vector<Sample>& samples) {
+    std::vector<long> values;
+    for (const Sample& s : samples)
+      values.push_back(s.peakKilobytes);
+    return median(values);
+  };
+  const double gt = times(gameSamples);
+  const double bt = times(bareSamples);
+  const double tt = times(textSamples);
+  const long gm = memory(gameSamples);
+  const long bm = memory(bareSamples);
+  const long tm = memory(textSamples);
   std::printf("runs %d (medians)\n", runs);
-  std::printf("start to first paint: game %.1f ms, bare window %.1f ms, ratio %.2f\n", gt, bt,
-              gt / bt);
-  std::printf("peak memory: game %ld KiB, bare window %ld KiB, ratio %.2f\n", gm, bm,
+  std::printf(
+      "start to first paint: game %.1f ms, bare window %.1f ms, bare window with a text "
+      "%.1f ms\n",
+      gt, bt, tt);
+  std::printf("peak memory: game %ld KiB, bare window %ld KiB, bare window with a text %ld KiB\n",
+              gm, bm, tm);
+  std::printf("ratios to the bare window: time %.2f, memory %.2f\n", gt / bt,
               static_cast<double>(gm) / static_cast<double>(bm));
+  std::printf("ratios to the bare window with a text: time %.2f, memory %.2f\n", gt / tt,
+              static_cast<double>(gm) / static_cast<double>(tm));
   XCloseDisplay(display);
   return 0;
 }
