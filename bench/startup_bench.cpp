@@ -19,8 +19,6 @@
 #include <utility>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 struct Target {
@@ -131,12 +129,14 @@ int main(int argc, char** argv) {
   }
   const auto times = [](const std::vector<Sample>& samples) {
     std::vector<double> values;
+    values.reserve(samples.size());
     for (const Sample& s : samples)
       values.push_back(s.milliseconds);
     return median(values);
   };
   const auto memory = [](const std::vector<Sample>& samples) {
     std::vector<long> values;
+    values.reserve(samples.size());
     for (const Sample& s : samples)
       values.push_back(s.peakKilobytes);
     return median(values);

@@ -34,8 +34,6 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
-extern char** environ;
-
 namespace qiro {
 namespace {
 
@@ -109,8 +107,9 @@ class Program {
  public:
   Program(const std::filesystem::path& folder, const std::vector<std::string>& environment,
           const std::filesystem::path& errors = {}) {
-    std::vector<char*> env;
     std::vector<std::string> strings = environment;
+    std::vector<char*> env;
+    env.reserve(strings.size() + 1);
     for (std::string& s : strings)
       env.push_back(s.data());
     env.push_back(nullptr);
