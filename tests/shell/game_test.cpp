@@ -194,7 +194,14 @@ TEST_F(Game, DragsFromAHexagonCentrePanOnlyBeyondTwentyFourPixels) {
       EXPECT_EQ(state().boardOffsetX, before) << k.dx;
     }
   }
-  EXPECT_EQ(answers.shown().size(), 1U);
+  // The right-pointing arrow shows more of the board's right side.
+  const PanArrow& right = game->layout().arrows.right;
+  ASSERT_TRUE(right.exists);
+  const float before = state().boardOffsetX;
+  click(
+      {(right.bounds.left + right.bounds.right) / 2, (right.bounds.top + right.bounds.bottom) / 2});
+  EXPECT_EQ(state().boardOffsetX, before - 1);
+  EXPECT_EQ(answers.shown().size(), 1U) << "the help notice comes once a run";
 }
 
 TEST_F(Game, ClickingTheNewestHighlightedHexagonClearsAllThree) {
