@@ -22,12 +22,7 @@ std::string describe(const qiro::ShellState& state) {
   // A grid without a saved game may have an empty entry or none.
   for (int i = 1; i <= state.savedGridStates.count(); ++i) {
     const qiro::TextView saved = state.savedGridStates.item(i);
-    // Blanks cannot be part of a state (decoding refuses them), and a value read back from
-    // a line loses those at its ends.
-    std::string kept;
-    for (char c : saved.view())
-      if (c != ' ' && c != '\t') kept += c;
-    if (!kept.empty()) out << "state " << i << ' ' << kept << '\n';
+    if (!saved.view().empty()) out << "state " << i << ' ' << saved.view() << '\n';
   }
   // The game writes the grids' times only while the chronometer is on.
   for (int g = 1; g <= qiro::kGridStopwatchCount && state.chronoEnabled; ++g)
@@ -69,6 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (qiro::Stopwatch& stopwatch : qiro::gridStopwatches())
     stopwatch.reset();
   qiro::loadPreferences(state, first.c_str());
+  // The game never makes a state with blanks (decoding refuses one), and a line read back
+  // loses those at its ends, so a piece of blanks alone would end the state there: only
+  // what the game could have written has to come back.
+  for (int i = 1; i <= state.savedGridStates.count(); ++i) {
+    std::string kept;
+    for (char c : state.savedGridStates.item(i)->view())
+      if (c != ' ' && c != '\t') kept += c;
+    state.savedGridStates.replaceAt(i, qiro::TextView(kept.c_str()));
+  }
   const std::string before = describe(state);
   const qiro::PreferencesSave saved = qiro::savePreferences(state, second.c_str());
   if (!saved.written) {
