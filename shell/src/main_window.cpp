@@ -34,7 +34,9 @@ bool anyArrow(const PanArrows& a) {
 }  // namespace
 
 MainWindow::MainWindow(ShellState& state, Text preferencesPath, std::function<void(int)> quit)
-    : state_(state), preferencesPath_(std::move(preferencesPath)), quit_(std::move(quit)) {}
+    : state_(state), preferencesPath_(std::move(preferencesPath)), quit_(std::move(quit)) {
+  tooltip_.state().setOffset(kTooltipOffsetX, kTooltipOffsetY);
+}
 
 MainWindow::~MainWindow() {
   // The splash and the tooltip are kept above the window: they go first.

@@ -499,9 +499,23 @@ TEST_F(Game, AFailedSaveShowsTheReasonAndKeepsTheGame) {
 
 TEST_F(Game, TheLanguageSwitchChangesTheNextQuestion) {
   start();
+  // The tooltips first, beside the mouse.
+  const ControlSpec* grid2 = game->column().find(ToolbarControl::kGrid2);
+  const DevicePoint over{grid2->x + 5, grid2->y + 5};
+  testing::moveMouse(window(), over);
+  settle();
+  ASSERT_TRUE(game->tooltip().visible());
+  const DevicePoint screen = window().clientToScreen(over);
+  EXPECT_EQ(game->tooltip().popup()->rect().x, screen.x + 25);
+  EXPECT_EQ(game->tooltip().popup()->rect().y, screen.y);
+  EXPECT_EQ(game->tooltip().state().text().view(), "  S\xE9lec. grille 2  ");
   command(kIdLanguage);
+  testing::moveMouse(window(), {over.x + 1, over.y});
+  settle();
+  EXPECT_EQ(game->tooltip().state().text().view(), "  Select grid #2  ");
+  takeBoxes();
   EXPECT_TRUE(state().englishUi);
-  EXPECT_EQ(takeBoxes()[0].text, "English");
+  EXPECT_EQ(answers.shown()[0].text, "English");
   answers.queue(kAnswerNo);
   testing::askToClose(window());
   settle();

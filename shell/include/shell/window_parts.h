@@ -38,6 +38,7 @@ class ColumnControls {
 class TooltipPopup {
  public:
   TooltipState& state() { return state_; }
+  const TooltipState& state() const { return state_; }
   // After a change of the state: shows, moves or hides the popup to match it.
   void sync();
   void hide();
