@@ -469,7 +469,7 @@ TEST_F(Game, ACompletedGridIsCelebratedAndSavedOnYes) {
   EXPECT_FALSE(stopwatch().running());
 }
 
-TEST_F(Game, SaveWritesTheFileAndAFailedSaveTellsWhy) {
+TEST_F(Game, SaveWritesTheGameIntoTheFile) {
   start();
   const int c = emptyCell();
   place(c);
