@@ -1,14 +1,7 @@
-// The board buffers and what drops them.
+// The board's background layer and the frame made from it.
 #include "shell/board_buffers.h"
 
 namespace qiro {
-
-Layer copyOf(const Layer& layer) {
-  Layer copy(layer.width(), layer.height());
-  Canvas canvas(copy);
-  canvas.blit(0, 0, layer, 0, 0, layer.width(), layer.height());
-  return copy;
-}
 
 void BoardBuffers::fitTo(int width, int height) {
   if (width == width_ && height == height_) return;
@@ -18,40 +11,26 @@ void BoardBuffers::fitTo(int width, int height) {
 }
 
 void BoardBuffers::dropAll() {
-  blank_.reset();
+  // The blank ground is made afresh with each background: nothing else keeps it.
   dropBackground();
 }
 
 void BoardBuffers::dropBackground() {
   background_.reset();
-  frame_.reset();
 }
 
-const Layer& BoardBuffers::blank() {
-  if (!blank_) {
-    blank_.emplace(width_, height_, kBlankFill);
-    Canvas canvas(*blank_);
+void BoardBuffers::paintFrame(Canvas& target, const Drawing& drawBackground,
+                              const Drawing& drawContent) {
+  if (!background_) {
+    background_.emplace(width_, height_, kBlankFill);
+    Canvas canvas(*background_);
     canvas.setPen({.width = 1, .colour = kBlankOutline});
     canvas.setBrush({.colour = kBlankFill});
     canvas.rectangle(0, 0, width_, height_);
-  }
-  return *blank_;
-}
-
-const Layer& BoardBuffers::background(const Drawing& drawBackground) {
-  if (!background_) {
-    background_.emplace(copyOf(blank()));
-    Canvas canvas(*background_);
     if (drawBackground) drawBackground(canvas);
   }
-  return *background_;
-}
-
-const Layer& BoardBuffers::frame(const Drawing& drawBackground, const Drawing& drawContent) {
-  frame_.emplace(copyOf(background(drawBackground)));
-  Canvas canvas(*frame_);
-  if (drawContent) drawContent(canvas);
-  return *frame_;
+  target.blit(0, 0, *background_, 0, 0, width_, height_);
+  if (drawContent) drawContent(target);
 }
 
 }  // namespace qiro

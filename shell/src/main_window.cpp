@@ -184,20 +184,21 @@ void MainWindow::paintBoard(Canvas& canvas, int width, int height) {
                    .linkDisplay = state_.linkDisplay,
                    .rulesScreen = state_.screenMode == kRulesScreen,
                    .arrows = layout_.arrows};
-  const Layer& frame = buffers_.frame(
+  // The content goes on the window's own image, over the copy of the background; the region
+  // is applied first so that the window shows its new shape with the new picture.
+  if (state_.screenMode == kPlayingScreen) applyRegion();
+  buffers_.paintFrame(
+      canvas,
       [&](Canvas& layer) {
         screen_.setDevice(&layer);
         paintBoardBackground(board, screen_, paint);
       },
-      [&](Canvas& layer) {
-        screen_.setDevice(&layer);
+      [&](Canvas& frame) {
+        screen_.setDevice(&frame);
         if (state_.screenMode != kRulesScreen) paintBoardContent(board, screen_, paint);
         screen_.setOriginMm(0, 0);
         if (state_.screenMode == kPlayingScreen) paintSelectedHexagons(board, screen_, selection_);
       });
-  screen_.setDevice(&canvas);
-  if (state_.screenMode == kPlayingScreen) applyRegion();
-  canvas.blit(0, 0, frame, 0, 0, width, height);
   splash_.hide();
   if (!window_->isVisible() && !window_->isMinimised()) window_->show();
 }
