@@ -3,8 +3,10 @@
 #include "platform/test_driver.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/popup.h"
 #include "popup_impl.h"
@@ -91,6 +93,14 @@ const Layer& lastPaint(const Window& window) {
 
 const Layer& lastPaint(const Popup& popup) {
   return popup.impl().widget->lastPaint();
+}
+
+std::vector<int> iconSizes(const Window& window) {
+  std::vector<int> widths;
+  for (const QSize& size : window.impl().frame->windowIcon().availableSizes())
+    widths.push_back(size.width());
+  std::sort(widths.begin(), widths.end());
+  return widths;
 }
 
 std::uint64_t nativeId(const Window& window) {

@@ -84,8 +84,8 @@ AudioDevice& audio() {
   return device;
 }
 
-std::vector<Tone>& log() {
-  static std::vector<Tone> tones;
+std::vector<LoggedTone>& log() {
+  static std::vector<LoggedTone> tones;
   return tones;
 }
 
@@ -115,7 +115,7 @@ void playTone(int frequency, int duration) {
   if (duration > 0) std::this_thread::sleep_for(std::chrono::milliseconds(duration));
 }
 
-const std::vector<Tone>& toneLog() {
+const std::vector<LoggedTone>& toneLog() {
   return log();
 }
 

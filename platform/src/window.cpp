@@ -2,6 +2,9 @@
 #include "platform/window.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -321,6 +324,17 @@ void Window::clearShape() {
 
 void Window::setCursor(const Cursor& cursor) {
   impl_->client->setCursor(cursor.impl().cursor);
+}
+
+bool Window::showProgramIcon() {
+  QIcon icon;
+  for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList({"*.png"})) {
+    const int size = file.baseName().toInt();
+    if (size > 0) icon.addFile(file.filePath(), QSize(size, size));
+  }
+  if (icon.isNull()) return false;
+  impl_->frame->setWindowIcon(icon);
+  return true;
 }
 
 }  // namespace qiro

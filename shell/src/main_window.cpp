@@ -50,6 +50,7 @@ void MainWindow::create() {
   window_ = std::make_unique<Window>(
       *this, windowTitle().view(),
       Rect{state_.windowLeft, state_.windowTop, kInitialWindowWidth, kInitialWindowHeight});
+  window_->showProgramIcon();
 }
 
 void MainWindow::onCreated(Window& window) {

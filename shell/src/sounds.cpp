@@ -1,37 +1,27 @@
-// The tones of each sound.
+// The tones of each sound: the game's own table, played on the audio device.
 #include "shell/sounds.h"
 
-#include <array>
-#include <span>
-
+#include "game/moves.h"
 #include "platform/tone.h"
 
 namespace qiro {
 
 namespace {
 
-struct Step {
-  int hertz;
-  int milliseconds;
-};
-
-constexpr std::array<Step, 3> kSolvedTones{{{800, 80}, {1200, 35}, {1600, 35}}};
-constexpr std::array<Step, 2> kRefusalTones{{{800, 5}, {1200, 5}}};
-constexpr std::array<Step, 3> kEraseTones{{{250, 80}, {200, 80}, {150, 80}}};
-constexpr std::array<Step, 1> kMarksClearedTones{{{200, 50}}};
-
-std::span<const Step> tonesOf(Sound sound) {
+// Each sound is the one the game calls for after that outcome of a move; the refusal of a
+// command during a question sounds like a refused move.
+PlayOutcome outcomeOf(Sound sound) {
   switch (sound) {
     case Sound::kSolved:
-      return kSolvedTones;
+      return PlayOutcome::kSolved;
     case Sound::kRefusal:
-      return kRefusalTones;
+      return PlayOutcome::kRefused;
     case Sound::kErase:
-      return kEraseTones;
+      return PlayOutcome::kErased;
     case Sound::kMarksCleared:
-      return kMarksClearedTones;
+      return PlayOutcome::kMarksCleared;
   }
-  return {};
+  return PlayOutcome::kRefused;
 }
 
 }  // namespace
@@ -39,8 +29,8 @@ std::span<const Step> tonesOf(Sound sound) {
 void playSound(Sound sound, const std::function<void(bool)>& showBurst) {
   const bool burst = sound == Sound::kErase && showBurst;
   if (burst) showBurst(true);
-  for (const Step& step : tonesOf(sound))
-    playTone(step.hertz, step.milliseconds);
+  for (const Tone& tone : tonesFor(outcomeOf(sound)))
+    playTone(tone.hertz, tone.milliseconds);
   if (burst) showBurst(false);
 }
 

@@ -17,7 +17,7 @@ TEST(Tone, LogsEveryToneInOrderAndPlaysThemOnTheAudioDevice) {
   playTone(800, 5);
   playTone(1200, 5);
   playTone(250, 8);
-  const std::vector<Tone> expected = {{800, 5, true}, {1200, 5, true}, {250, 8, true}};
+  const std::vector<LoggedTone> expected = {{800, 5, true}, {1200, 5, true}, {250, 8, true}};
   EXPECT_EQ(toneLog(), expected);
   clearToneLog();
   EXPECT_TRUE(toneLog().empty());
@@ -28,7 +28,7 @@ void playWithoutSound() {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   playTone(800, 5);
   playTone(1200, 5);
-  const std::vector<Tone> expected = {{800, 5, false}, {1200, 5, false}};
+  const std::vector<LoggedTone> expected = {{800, 5, false}, {1200, 5, false}};
   std::exit(toneLog() == expected ? 0 : 1);
 }
 

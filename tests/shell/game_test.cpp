@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/rules_pages.h"
 #include "game/game_state.h"
 #include "game_fixture.h"
 #include "platform/window.h"
@@ -12,6 +13,7 @@
 #include "shell/dialogs.h"
 #include "shell/left_panel.h"
 #include "shell/toolbar.h"
+#include "toolkit/drawing_context.h"
 
 namespace qiro {
 namespace {
@@ -32,7 +34,7 @@ const Tones kSolved{{800, 80}, {1200, 35}, {1600, 35}};
 
 Tones takeTones() {
   Tones tones;
-  for (const Tone& t : toneLog())
+  for (const LoggedTone& t : toneLog())
     tones.emplace_back(t.frequency, t.duration);
   clearToneLog();
   return tones;
@@ -74,6 +76,7 @@ TEST_F(Game, StartsWithoutAFileOnGridOneInFrench) {
   EXPECT_EQ(window().outerRect().x, 60);
   EXPECT_EQ(window().outerRect().y, 60);
   EXPECT_TRUE(window().isVisible());
+  EXPECT_EQ(testing::iconSizes(window()), (std::vector<int>{16, 32, 48, 64}));
   EXPECT_EQ(state().screenMode, kPlayingScreen);
   EXPECT_EQ(state().currentGridNumber, 1);
   EXPECT_FALSE(state().englishUi);
@@ -335,6 +338,26 @@ TEST_F(Game, ReloadingTheGridInPlayAsksFirstAndNoKeepsTheGame) {
   EXPECT_FALSE(moveHistory().canUndo());
 }
 
+// Rules page n in French, drawn off-screen at the page's resolution.
+Layer rulesPage(int n) {
+  Layer layer(kRulesPageWidth, kRulesPageHeight);
+  Canvas canvas(layer);
+  DrawingContext page;
+  page.setUpScreenPage(100, kRulesPageWidth, kRulesPageHeight, kRulesPageWidth / 2,
+                       kRulesPageHeight / 2, &canvas);
+  drawRulesPage(page, n, Language::kFrench);
+  return layer;
+}
+
+int differingPixels(const Layer& a, const Layer& b) {
+  int count = 0;
+  for (int y = 0; y < b.height(); ++y) {
+    for (int x = 0; x < b.width(); ++x)
+      count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+  }
+  return count;
+}
+
 TEST_F(Game, TheRulesAndBackKeepBoardHistoryAndChronometer) {
   start();
   const int c = emptyCell();
@@ -352,7 +375,7 @@ TEST_F(Game, TheRulesAndBackKeepBoardHistoryAndChronometer) {
   EXPECT_EQ(window().clientRect().width, 800);
   EXPECT_EQ(window().clientRect().height, 600);
   EXPECT_FALSE(stopwatch().running());
-  EXPECT_EQ(frame().pixel(795, 5), 0xFFFF00U) << "the page's cyan";
+  EXPECT_EQ(differingPixels(frame(), rulesPage(1)), 0) << "page 1 over its picture";
   command(kIdNextPage);
   EXPECT_EQ(state().rulesPage, 2);
   ticks.advance(5000);

@@ -29,6 +29,7 @@
 #include "temp_folder.h"
 
 // After the project's headers: Xlib's macros would clash with their names.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -78,6 +79,33 @@ struct XServer {
     }
     XDestroyImage(image);
     return count;
+  }
+  // The width of the first icon some top-level window offers the window manager, 0 if none.
+  long firstIconWidth() const {
+    const Atom icon = XInternAtom(display, "_NET_WM_ICON", True);
+    if (icon == None) return 0;
+    ::Window root = 0;
+    ::Window parent = 0;
+    ::Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0)
+      return 0;
+    long width = 0;
+    for (unsigned int i = 0; i < count && width == 0; ++i) {
+      Atom type = None;
+      int format = 0;
+      unsigned long items = 0;
+      unsigned long after = 0;
+      unsigned char* data = nullptr;
+      if (XGetWindowProperty(display, children[i], icon, 0, 2, False, XA_CARDINAL, &type, &format,
+                             &items, &after, &data) == Success &&
+          data != nullptr) {
+        if (format == 32 && items == 2) width = reinterpret_cast<long*>(data)[0];
+        XFree(data);
+      }
+    }
+    if (children != nullptr) XFree(children);
+    return width;
   }
   void clickAt(int x, int y) const {
     XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
@@ -201,6 +229,8 @@ TEST_F(GameOnX, ShowsTheBoardShapeTakesAClickAndEndsOnXAndYes) {
     return x.pixel(panelX, panelY) == onScreen(kPanelColour) &&
            x.pixel(cellX, cellY) == onScreen(displayPalette().cellFill);
   })) << "the column and the board";
+
+  EXPECT_GT(x.firstIconWidth(), 0) << "the program's icon, for the window manager";
 
   // The board's shape: what lies outside the hexagons, the stub and the column is the root's.
   const int right = kLeft + layout.windowWidth;

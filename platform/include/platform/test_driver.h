@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/geometry.h"
@@ -33,6 +34,8 @@ void processEvents();
 // The client image as the last paint left it (empty before the first paint).
 const Layer& lastPaint(const Window& window);
 const Layer& lastPaint(const Popup& popup);
+// The widths of the icon's sizes the window shows, smallest first.
+std::vector<int> iconSizes(const Window& window);
 // The window system's id of the window, for tests that ask the X server.
 std::uint64_t nativeId(const Window& window);
 

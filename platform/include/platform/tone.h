@@ -5,11 +5,12 @@
 
 namespace qiro {
 
-struct Tone {
+// One entry of the tone log.
+struct LoggedTone {
   int frequency = 0;    // Hz
   int duration = 0;     // ms
   bool played = false;  // false when no audio device could be opened
-  friend bool operator==(const Tone&, const Tone&) = default;
+  friend bool operator==(const LoggedTone&, const LoggedTone&) = default;
 };
 
 // Plays a tone and returns once its duration has passed. The audio device is opened at
@@ -17,7 +18,7 @@ struct Tone {
 void playTone(int frequency, int duration);
 
 // Every tone asked for since the start or the last clear, in order.
-const std::vector<Tone>& toneLog();
+const std::vector<LoggedTone>& toneLog();
 void clearToneLog();
 
 }  // namespace qiro

@@ -92,6 +92,10 @@ class Window {
   // The cursor over the client area, kept until another is set.
   void setCursor(const Cursor& cursor);
 
+  // The program's icon, for the task bar and the window manager: every size of it in the
+  // program's resources (":/icons/<size>.png"). Answers whether there was one.
+  bool showProgramIcon();
+
   struct Impl;
   Impl& impl() const { return *impl_; }
 
