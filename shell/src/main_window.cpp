@@ -72,15 +72,8 @@ void MainWindow::createCursors() {
 void MainWindow::placeMainWindow() {
   if (!window_) return;
   ++placing_;
-  const DevicePoint offset = window_->clientOffset();
-  const LayoutInput in{.clientDx = offset.x,
-                       .clientDy = offset.y,
-                       .screenWidth = startupFacts().screenWidth,
-                       .screenHeight = startupFacts().screenHeight,
-                       .windowLeft = state_.windowLeft,
-                       .windowTop = state_.windowTop,
-                       .columnHeight = column_.height};
-  const WindowPlacement p = mainWindowPlacement(&layout_, state_.screenMode == kRulesScreen, in);
+  const WindowPlacement p =
+      mainWindowPlacement(&layout_, state_.screenMode == kRulesScreen, layoutInput());
   window_->place({p.x, p.y, p.width, p.height});
   if (!state_.showAllowed) {
     window_->hide();
@@ -127,17 +120,21 @@ DevicePoint MainWindow::boardToClient(int x, int y) const {
   return {layout_.originX + x, layout_.originY - y};
 }
 
-void MainWindow::layoutWindow() {
+LayoutInput MainWindow::layoutInput() const {
   const DevicePoint offset = window_->clientOffset();
-  const LayoutInput in{.clientDx = offset.x,
-                       .clientDy = offset.y,
-                       .screenWidth = startupFacts().screenWidth,
-                       .screenHeight = startupFacts().screenHeight,
-                       .windowLeft = state_.windowLeft,
-                       .windowTop = state_.windowTop,
-                       .columnHeight = column_.height};
+  return {.clientDx = offset.x,
+          .clientDy = offset.y,
+          .screenWidth = startupFacts().screenWidth,
+          .screenHeight = startupFacts().screenHeight,
+          .windowLeft = state_.windowLeft,
+          .windowTop = state_.windowTop,
+          .columnHeight = column_.height};
+}
+
+void MainWindow::layoutWindow() {
   dropAllBuffers();
-  layout_ = computeWindowLayout(gridSlot(0), in, state_.boardOffsetX, state_.boardOffsetY);
+  layout_ =
+      computeWindowLayout(gridSlot(0), layoutInput(), state_.boardOffsetX, state_.boardOffsetY);
   state_.layoutValid = true;
   regionDirty_ = true;
   placeMainWindow();

@@ -18,47 +18,17 @@
 #include "recorder.h"
 
 // After the platform's headers: Xlib's macros would clash with their names.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 #include <X11/extensions/Xfixes.h>
+
+#include "x_server.h"
 
 namespace qiro {
 namespace {
 
+using testing::XServer;
+
 constexpr unsigned long kRootBlack = 0x000000;
 constexpr unsigned long kRed = 0xFF0000;  // as the X server reads it back, 0xRRGGBB
-
-// Our own connection to the server the window lives on.
-struct XServer {
-  Display* display = XOpenDisplay(nullptr);
-  XServer() = default;
-  XServer(const XServer&) = delete;
-  XServer& operator=(const XServer&) = delete;
-  ~XServer() {
-    if (display != nullptr) XCloseDisplay(display);
-  }
-  ::Window root() const { return DefaultRootWindow(display); }
-
-  // The colour on screen at (x, y).
-  unsigned long pixel(int x, int y) const {
-    XImage* image = XGetImage(display, root(), x, y, 1, 1, AllPlanes, ZPixmap);
-    if (image == nullptr) return ~0UL;
-    const unsigned long value = XGetPixel(image, 0, 0) & 0xFFFFFFUL;
-    XDestroyImage(image);
-    return value;
-  }
-
-  // Moves the real pointer, as a person's hand would.
-  void pointerTo(int x, int y) const {
-    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
-    XSync(display, False);
-  }
-  void leftButton(bool down) const {
-    XTestFakeButtonEvent(display, 1, down ? True : False, CurrentTime);
-    XSync(display, False);
-  }
-};
 
 // Lets both the server and the program handle what is pending until the condition holds
 // or three seconds have passed.

@@ -29,11 +29,9 @@
 #include "temp_folder.h"
 
 // After the project's headers: Xlib's macros would clash with their names.
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+
+#include "x_server.h"
 
 namespace qiro {
 namespace {
@@ -52,74 +50,6 @@ constexpr unsigned long kRootBlack = 0x000000;
 unsigned long onScreen(Colour colour) {
   return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
 }
-
-struct XServer {
-  Display* display = XOpenDisplay(nullptr);
-  XServer() = default;
-  XServer(const XServer&) = delete;
-  XServer& operator=(const XServer&) = delete;
-  ~XServer() {
-    if (display != nullptr) XCloseDisplay(display);
-  }
-  unsigned long pixel(int x, int y) const {
-    XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
-    if (image == nullptr) return ~0UL;
-    const unsigned long value = XGetPixel(image, 0, 0) & 0xFFFFFFUL;
-    XDestroyImage(image);
-    return value;
-  }
-  int pixelsNear(int cx, int cy, unsigned long colour, int r) const {
-    XImage* image = XGetImage(display, DefaultRootWindow(display), cx - r, cy - r, 2 * r + 1,
-                              2 * r + 1, AllPlanes, ZPixmap);
-    if (image == nullptr) return 0;
-    int count = 0;
-    for (int y = 0; y <= 2 * r; ++y) {
-      for (int x = 0; x <= 2 * r; ++x)
-        count += (XGetPixel(image, x, y) & 0xFFFFFFUL) == colour ? 1 : 0;
-    }
-    XDestroyImage(image);
-    return count;
-  }
-  // The width of the first icon some top-level window offers the window manager, 0 if none.
-  long firstIconWidth() const {
-    const Atom icon = XInternAtom(display, "_NET_WM_ICON", True);
-    if (icon == None) return 0;
-    ::Window root = 0;
-    ::Window parent = 0;
-    ::Window* children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0)
-      return 0;
-    long width = 0;
-    for (unsigned int i = 0; i < count && width == 0; ++i) {
-      Atom type = None;
-      int format = 0;
-      unsigned long items = 0;
-      unsigned long after = 0;
-      unsigned char* data = nullptr;
-      if (XGetWindowProperty(display, children[i], icon, 0, 2, False, XA_CARDINAL, &type, &format,
-                             &items, &after, &data) == Success &&
-          data != nullptr) {
-        if (format == 32 && items == 2) width = reinterpret_cast<long*>(data)[0];
-        XFree(data);
-      }
-    }
-    if (children != nullptr) XFree(children);
-    return width;
-  }
-  void clickAt(int x, int y) const {
-    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display, 1, False, CurrentTime);
-    XSync(display, False);
-  }
-  void typeKey(KeySym symbol) const {
-    const KeyCode code = XKeysymToKeycode(display, symbol);
-    XTestFakeKeyEvent(display, code, True, CurrentTime);
-    XTestFakeKeyEvent(display, code, False, CurrentTime);
-    XSync(display, False);
-  }
-};
 
 bool within(std::chrono::seconds limit, const std::function<bool()>& condition) {
   const auto end = std::chrono::steady_clock::now() + limit;
@@ -195,7 +125,7 @@ std::vector<std::string> environmentWithout(const std::vector<std::string>& name
 using GameOnX = TempFolder;
 
 TEST_F(GameOnX, ShowsTheBoardShapeTakesAClickAndEndsOnXAndYes) {
-  const XServer x;
+  const testing::XServer x;
   ASSERT_NE(x.display, nullptr) << "no X server: this test runs under tests/platform/with-xvfb.sh";
 
   // Where the program will lay out grid 1 at its first paint.

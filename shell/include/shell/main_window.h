@@ -86,6 +86,8 @@ class MainWindow : public WindowEvents {
 
  private:
   // Painting.
+  // What the layout needs of the window, the screen and the state.
+  LayoutInput layoutInput() const;
   void layoutWindow();
   void paintBoard(Canvas& canvas, int width, int height);
   void paintRulesPage(Canvas& canvas);
