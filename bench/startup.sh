@@ -9,5 +9,5 @@ runs=${2:-7}
 
 cmake --build "$build" --target Q-I-RO-demo119 qiro-bare-window qiro-startup-bench >/dev/null
 export SDL_AUDIODRIVER=dummy
-exec "$root/tests/platform/with-xvfb.sh" "$build/bench/qiro-startup-bench" \
+exec "$root/tests/with-xvfb.sh" "$build/bench/qiro-startup-bench" \
   "$build/shell/Q-I-RO-demo119" "$build/bench/qiro-bare-window" "$runs"

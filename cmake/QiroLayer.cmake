@@ -24,10 +24,10 @@ endfunction()
 # qiro_x_test(TARGET)
 # Runs the cases of an existing GoogleTest executable on a real X server: each case
 # starts a private Xvfb of its own on a free display and stops it when it ends
-# (tests/platform/with-xvfb.sh), so ctest alone runs them and no other display is touched.
+# (tests/with-xvfb.sh), so ctest alone runs them and no other display is touched.
 function(qiro_x_test target)
   set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR
-    ${PROJECT_SOURCE_DIR}/tests/platform/with-xvfb.sh)
+    ${PROJECT_SOURCE_DIR}/tests/with-xvfb.sh)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" LABELS xvfb)
 endfunction()

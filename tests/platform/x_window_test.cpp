@@ -55,8 +55,7 @@ void pump(const XServer& x) {
 class XWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(x.display, nullptr)
-        << "no X server: these tests run under tests/platform/with-xvfb.sh";
+    ASSERT_NE(x.display, nullptr) << "no X server: these tests run under tests/with-xvfb.sh";
     events.paintColour = 0x0000FF;  // red
   }
 

@@ -39,7 +39,7 @@ namespace {
 // The program's window on a screen of the private server, when no preferences say otherwise.
 constexpr int kLeft = kDefaultWindowLeft;
 constexpr int kTop = kDefaultWindowTop;
-constexpr int kScreenWidth = 1024;  // as tests/platform/with-xvfb.sh makes it
+constexpr int kScreenWidth = 1024;  // as tests/with-xvfb.sh makes it
 constexpr int kScreenHeight = 768;
 // The platform's window: border and caption strip.
 constexpr int kDx = 3;
@@ -126,7 +126,7 @@ using GameOnX = TempFolder;
 
 TEST_F(GameOnX, ShowsTheBoardShapeTakesAClickAndEndsOnXAndYes) {
   const testing::XServer x;
-  ASSERT_NE(x.display, nullptr) << "no X server: this test runs under tests/platform/with-xvfb.sh";
+  ASSERT_NE(x.display, nullptr) << "no X server: this test runs under tests/with-xvfb.sh";
 
   // Where the program will lay out grid 1 at its first paint.
   gridCollection().fillCatalogue();
