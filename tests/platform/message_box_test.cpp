@@ -217,10 +217,15 @@ TEST(MessageBox, LetsTheWindowPaintTickAndTakeClicksAndCommandsWhileOpen) {
   });
   testing::sendCommand(asking.window, 4);
   EXPECT_EQ(asking.answer, kAnswerNo);
-  const Events seen = asking.inputs();
-  ASSERT_GE(seen.size(), 4U);
-  EXPECT_EQ(Events(seen.begin(), seen.begin() + 4),
-            (Events{"down L 100,100", "up L 100,100", "command 5", "timer 1"}));
+  // The timer ticks whenever it likes among the clicks; they come in their own order.
+  Events clicks;
+  for (const std::string& e : asking.inputs()) {
+    if (e != "timer 1") clicks.push_back(e);
+  }
+  ASSERT_GE(clicks.size(), 3U);
+  EXPECT_EQ(Events(clicks.begin(), clicks.begin() + 3),
+            (Events{"down L 100,100", "up L 100,100", "command 5"}));
+  EXPECT_FALSE(asking.events.only("timer").empty());
   EXPECT_FALSE(asking.events.only("paint").empty());
 }
 
