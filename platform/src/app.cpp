@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <optional>
 
 #include "keys.h"
 #include "x_server.h"
@@ -75,8 +76,9 @@ bool openDisplay(int& argc, char** argv) {
   const DisplayEnvironment session = environment();
   const std::string backEnd = backEndFor(session);
   if (backEnd.empty() && !session.x11 && !session.wayland) return false;
-  if ((backEnd == "xcb" || (backEnd.empty() && !session.wayland)) && !xServerAnswers()) {
-    return false;
+  std::optional<XServerConnection> x;
+  if (backEnd == "xcb" || (backEnd.empty() && !session.wayland)) {
+    if (!x.emplace().answers()) return false;
   }
   chooseBackEnd();
   makeApplication(argc, argv);

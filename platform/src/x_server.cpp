@@ -5,11 +5,10 @@
 
 namespace qiro {
 
-bool xServerAnswers() {
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) return false;
-  XCloseDisplay(display);
-  return true;
+XServerConnection::XServerConnection() : display_(XOpenDisplay(nullptr)) {}
+
+XServerConnection::~XServerConnection() {
+  if (display_ != nullptr) XCloseDisplay(static_cast<Display*>(display_));
 }
 
 }  // namespace qiro
