@@ -23,8 +23,9 @@ namespace qiro {
 
 namespace {
 
-// A zero-period timer that runs the questions of a paint once the paint is over: a box's
-// own event loop must not run inside a paint.
+// A zero-period timer that runs the questions of a paint once the paint is over (a box's
+// own event loop must not run inside a paint), and gives the window its icon once the
+// first board is on the screen, so nothing waits for the icon before it.
 constexpr int kAfterPaintTimerId = 2;
 
 bool anyArrow(const PanArrows& a) {
@@ -50,7 +51,6 @@ void MainWindow::create() {
   window_ = std::make_unique<Window>(
       *this, windowTitle().view(),
       Rect{state_.windowLeft, state_.windowTop, kInitialWindowWidth, kInitialWindowHeight});
-  window_->showProgramIcon();
 }
 
 void MainWindow::onCreated(Window& window) {
@@ -168,7 +168,7 @@ void MainWindow::onPaint(Window& window, Canvas& canvas) {
     state_.solvedPending = false;
     solvedDue_ = true;
   }
-  if (helpDue_ || solvedDue_) window.startTimer(kAfterPaintTimerId, 0);
+  if (helpDue_ || solvedDue_ || !iconShown_) window.startTimer(kAfterPaintTimerId, 0);
 }
 
 void MainWindow::paintBoard(Canvas& canvas, int width, int height) {
@@ -220,6 +220,10 @@ void MainWindow::onTimer(Window& window, int id) {
     refreshChronoDisplay();
   } else if (id == kAfterPaintTimerId) {
     window.stopTimer(kAfterPaintTimerId);
+    if (!iconShown_) {
+      iconShown_ = true;  // asked once, whether the resources hold an icon or not
+      window.showProgramIcon();
+    }
     afterPaintDialogs();
   }
 }

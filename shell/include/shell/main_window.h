@@ -153,6 +153,7 @@ class MainWindow : public WindowEvents {
   bool solvedDue_ = false;
   bool overHexagon_ = false;
   bool eraseSounding_ = false;
+  bool iconShown_ = false;
 
   DevicePoint mouse_;
   DevicePoint press_;
