@@ -3,10 +3,12 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
+#include "platform/app.h"
 #include "platform/popup.h"
 #include "platform/window.h"
 #include "popup_impl.h"
@@ -14,6 +16,12 @@
 #include "window_impl.h"
 
 namespace qiro {
+
+int textFieldTextWidth(std::string_view text) {
+  ensureApplication();
+  const QFontMetrics metrics(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+  return metrics.horizontalAdvance(qtString(text));
+}
 
 struct PushButton::Impl {
   QPointer<QPushButton> button;

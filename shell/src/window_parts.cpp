@@ -41,11 +41,7 @@ TextField* ColumnControls::field(ToolbarControl which) const {
 }
 
 int TooltipPopup::measure(TextView text) {
-  // The field's font: the system's default GUI font.
-  Layer scratch(1, 1);
-  Canvas canvas(scratch);
-  canvas.setFont({.height = 14, .weight = 400, .face = "Arial"});
-  return canvas.textSize(text.view()).width;
+  return textFieldTextWidth(text.view());
 }
 
 void TooltipPopup::sync() {

@@ -41,6 +41,10 @@ struct TextFieldStyle {
   bool centred = false;
 };
 
+// The advance width in pixels of a text (Windows-1252 bytes) in the font text fields show
+// it in, for sizing a field to its text.
+int textFieldTextWidth(std::string_view text);
+
 // A read-only line of text in the system's default GUI font, created hidden on a window
 // or visible on a popup. Texts are Windows-1252 bytes.
 class TextField {
