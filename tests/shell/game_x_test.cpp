@@ -160,7 +160,9 @@ TEST_F(GameOnX, ShowsTheBoardShapeTakesAClickAndEndsOnXAndYes) {
            x.pixel(cellX, cellY) == onScreen(displayPalette().cellFill);
   })) << "the column and the board";
 
-  EXPECT_GT(x.firstIconWidth(), 0) << "the program's icon, for the window manager";
+  // Given once the first board is on the screen.
+  EXPECT_TRUE(within(std::chrono::seconds(10), [&] { return x.firstIconWidth() > 0; }))
+      << "the program's icon, for the window manager";
 
   // The board's shape: what lies outside the hexagons, the stub and the column is the root's.
   const int right = kLeft + layout.windowWidth;
