@@ -11,6 +11,7 @@ packages=(
   qt6-qpa-plugins                    # Qt's offscreen and X11 back ends
   fonts-liberation                   # faces metric-compatible with the ones the drawings name
   libsdl2-dev                        # tones on the audio device
+  libfontconfig-dev                  # the font configuration, read early on another core
   libx11-dev libxext-dev             # a look at the X server; window shapes in the X tests
   libxfixes-dev libxtst-dev          # the X tests: the cursor shown, a pointer moved by hand
   xvfb                               # the private X server the X tests start and stop

@@ -4,6 +4,11 @@
 #include <QApplication>
 #include <QFont>
 #include <optional>
+#include <thread>
+
+#ifdef QIRO_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 #include "keys.h"
 #include "x_server.h"
@@ -26,6 +31,15 @@ void addFontSubstitutions() {
   QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
 }
 
+// Buttons, fields and captions use the drawings' own sans face at the desktop's size: the
+// column's fixed pixel layout was made for its metrics, and one family is one less to load
+// before the first paint.
+void setControlsFont() {
+  QFont font = QApplication::font();
+  font.setFamilies({QStringLiteral("Arial")});
+  QApplication::setFont(font);
+}
+
 // Asks for the back end the session calls for, unless the user chose one.
 void chooseBackEnd() {
   const DisplayEnvironment session = environment();
@@ -40,7 +54,34 @@ void makeApplication(int& argc, char** argv) {
   static auto* application = new QApplication(argc, argv);
   (void)application;
   addFontSubstitutions();
+  setControlsFont();
   watchKeys();
+}
+
+// The font configuration is the dearest part of a first text. Read on another core while
+// the program connects to the display and builds its windows, it is ready by the first paint.
+// Only a matter of speed: a font asked for before it is done reads the configuration itself.
+class FontWarmUp {
+ public:
+  void start() {
+#ifdef QIRO_HAVE_FONTCONFIG
+    if (!thread_.joinable()) thread_ = std::thread([] { FcInit(); });
+#endif
+  }
+  void finish() {
+    if (thread_.joinable()) thread_.join();
+  }
+  ~FontWarmUp() {
+    finish();
+  }
+
+ private:
+  std::thread thread_;
+};
+
+FontWarmUp& fontWarmUp() {
+  static FontWarmUp warmUp;
+  return warmUp;
 }
 
 }  // namespace
@@ -66,6 +107,7 @@ void ensureApplication() {
     makeApplication(argc, argv);
   } else {
     addFontSubstitutions();
+    setControlsFont();
     watchKeys();
   }
   ready = true;
@@ -73,6 +115,7 @@ void ensureApplication() {
 
 bool openDisplay(int& argc, char** argv) {
   if (QCoreApplication::instance() != nullptr) return true;
+  fontWarmUp().start();
   const DisplayEnvironment session = environment();
   const std::string backEnd = backEndFor(session);
   if (backEnd.empty() && !session.x11 && !session.wayland) return false;
@@ -87,6 +130,7 @@ bool openDisplay(int& argc, char** argv) {
 
 int runEventLoop() {
   ensureApplication();
+  fontWarmUp().finish();
   return QApplication::exec();
 }
 

@@ -112,7 +112,9 @@ struct Canvas::State {
   QPen qtPen;  // the pen as Qt has it, put back after each text
   BrushSpec brush;
   FontSpec font;
-  QFont qtFont;  // the font as Qt has it
+  // The font as Qt has it, made at the first text: a face is dear to look up and many
+  // canvases never write.
+  QFont qtFont;
   std::optional<QFontMetrics> metrics;
   unsigned int textColour = 0;
   unsigned int background = 0xFFFFFF;
@@ -128,8 +130,16 @@ struct Canvas::State {
   };
   std::vector<LaidOut> laidOutTexts;
 
+  void readyFont() {
+    if (metrics) return;
+    qtFont = qiro::qtFont(font);
+    metrics.emplace(qtFont);
+    if (painter.isActive()) painter.setFont(qtFont);
+  }
+
   const LaidOut& laidOut(const QString& string) {
     constexpr std::size_t kKept = 32;
+    readyFont();
     for (const LaidOut& entry : laidOutTexts) {
       if (entry.text == string) return entry;
     }
@@ -146,8 +156,6 @@ Canvas::Canvas(Layer& layer)
     : state_(std::make_unique<State>()), self_(std::make_shared<Canvas*>(this)) {
   ensureApplication();
   QPainter& painter = state_->painter;
-  state_->qtFont = qtFont(state_->font);
-  state_->metrics.emplace(state_->qtFont);
   state_->qtPen = qtPen(state_->pen);
   QImage& image = layer.image().image;
   // An empty layer has nothing to draw on: every drawing call then does nothing.
@@ -156,7 +164,6 @@ Canvas::Canvas(Layer& layer)
   painter.setRenderHint(QPainter::TextAntialiasing, false);
   painter.setPen(state_->qtPen);
   painter.setBrush(qtBrush(state_->brush));
-  painter.setFont(state_->qtFont);
 }
 
 Canvas::~Canvas() = default;
@@ -177,9 +184,7 @@ void Canvas::setBrush(const BrushSpec& brush) {
 void Canvas::setFont(const FontSpec& font) {
   if (font == state_->font) return;  // fonts are dear to make; painting sets the same often
   state_->font = font;
-  state_->qtFont = qtFont(font);
-  if (state_->painter.isActive()) state_->painter.setFont(state_->qtFont);
-  state_->metrics.emplace(state_->qtFont);
+  state_->metrics.reset();
   state_->laidOutTexts.clear();
 }
 
@@ -263,8 +268,8 @@ void Canvas::textOut(int x, int y, std::string_view text) {
 }
 
 TextSize Canvas::textSize(std::string_view text) {
-  return {state_->laidOut(qtString(text)).width,
-          state_->metrics->ascent() + state_->metrics->descent()};
+  const int width = state_->laidOut(qtString(text)).width;  // readies the font
+  return {width, state_->metrics->ascent() + state_->metrics->descent()};
 }
 
 void Canvas::blit(int x, int y, const Layer& source, int srcX, int srcY, int width, int height) {

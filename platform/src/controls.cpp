@@ -2,7 +2,6 @@
 #include "platform/controls.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
@@ -19,7 +18,7 @@ namespace qiro {
 
 int textFieldTextWidth(std::string_view text) {
   ensureApplication();
-  const QFontMetrics metrics(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+  const QFontMetrics metrics(QApplication::font());
   return metrics.horizontalAdvance(qtString(text));
 }
 
@@ -97,7 +96,7 @@ QLabel* makeLabel(QWidget* parent, Rect rect, TextFieldStyle style) {
   auto* label = new QLabel(parent);  // owned by the parent
   label->setGeometry(rect.x, rect.y, rect.width, rect.height);
   label->setTextFormat(Qt::PlainText);
-  label->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+  label->setFont(QApplication::font());
   label->setAlignment((style.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
   if (style.bordered) label->setFrameStyle(QFrame::Box | QFrame::Plain);
   label->setFocusPolicy(Qt::NoFocus);

@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMouseEvent>
@@ -328,9 +329,14 @@ void Window::setCursor(const Cursor& cursor) {
 
 bool Window::showProgramIcon() {
   QIcon icon;
-  for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList({"*.png"})) {
-    const int size = file.baseName().toInt();
-    if (size > 0) icon.addFile(file.filePath(), QSize(size, size));
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    QFile pixels(QStringLiteral(":/icons/%1.rgba").arg(size));
+    if (!pixels.open(QIODevice::ReadOnly)) continue;
+    const QByteArray data = pixels.readAll();
+    if (data.size() != qsizetype{size} * size * 4) continue;
+    const QImage image(reinterpret_cast<const uchar*>(data.constData()), size, size, size * 4,
+                       QImage::Format_RGBA8888);
+    icon.addPixmap(QPixmap::fromImage(image.copy()));  // the bytes go with data
   }
   if (icon.isNull()) return false;
   impl_->frame->setWindowIcon(icon);

@@ -93,7 +93,8 @@ class Window {
   void setCursor(const Cursor& cursor);
 
   // The program's icon, for the task bar and the window manager: every size of it in the
-  // program's resources (":/icons/<size>.png"). Answers whether there was one.
+  // program's resources (":/icons/<size>.rgba", plain RGBA pixels). Answers whether there
+  // was one.
   bool showProgramIcon();
 
   struct Impl;
