@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/grid_collection.h"
 #include "tools/tool.h"
 
 namespace qiro {
@@ -53,6 +54,11 @@ class RenderFile : public ::testing::Test {
     return {bigEndian(16), bigEndian(20)};
   }
 
+  std::string contents() const {
+    std::ifstream in(path_, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
  private:
   std::string path_ = (std::filesystem::temp_directory_path() /
                        ("qiro-render-" + std::to_string(std::random_device{}()) + ".png"))
@@ -78,11 +84,35 @@ TEST_F(RenderFile, StateAndSelectionOutsideTheGridStillDrawTheBoard) {
   EXPECT_EQ(pngSize(), (std::pair{121U, 129U}));
 }
 
+TEST_F(RenderFile, AKeyDrawsTheBuiltInGridAsTheGameLoadsIt) {
+  // The game's own loader gives the tokens and the level that draw the same board.
+  ASSERT_TRUE(gridCollection().loadBuiltinGrid(0, "1805-9"));
+  std::string tokens;
+  const TextList& definition = boardSlot(0).definitionTokens();
+  for (int i = 1; i <= definition.count(); ++i)
+    tokens += std::string(i == 1 ? "" : ",") + definition.item(i)->c_str();
+  const std::string level = std::to_string(boardSlot(0).grid().levels().selectedLevel);
+  ASSERT_EQ(render({"--size", "60", "--out", path(), "--level", level, tokens}).status, 0);
+  const std::string fromTokens = contents();
+
+  const ToolRun byKey = render({"--size", "60", "--out", path(), "1805-9"});
+  EXPECT_EQ(byKey.status, 0) << byKey.err;
+  EXPECT_EQ(byKey.out, "image 301x295 cells=24 " + path() + "\n");
+  EXPECT_EQ(contents(), fromTokens);
+  // --level still chooses: level 6 gives fewer numbers.
+  EXPECT_EQ(render({"--size", "60", "--out", path(), "--level", "6", "1805-9"}).status, 0);
+  EXPECT_NE(contents(), fromTokens);
+}
+
 TEST(RenderCommand, BadArgumentsGiveOneErrorLineAndStatus2) {
   const std::vector<std::vector<std::string_view>> cases = {
       {"X"},                                      // no --out
       {"--out"},                                  // --out without its file
       {"--out", "a.png", "--size", "5", "X"},     // a size too small
+      {"--out", "a.png", "--size", "39", "X"},    // below the smallest zoom size
+      {"--out", "a.png", "--size", "71", "X"},    // beyond the largest zoom size
+      {"--out", "a.png", "1805-8"},               // no such key, and no cell as tokens
+      {"--out", "a.png"},                         // nothing to draw
       {"--out", "a.png", "--level", "8", "X"},    // no level 8
       {"--out", "a.png", "--select", "1,2,3,4"},  // four entries
       {"--out", "a.png", "--select", "1,,2"},     // an empty entry

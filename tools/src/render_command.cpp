@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "arguments.h"
@@ -11,10 +12,13 @@
 #include "game/grid.h"
 #include "game/levels.h"
 #include "game/moves.h"
+#include "grid_source.h"
+#include "picture_file.h"
 #include "platform/app.h"
 #include "platform/canvas.h"
 #include "render/board.h"
 #include "render/board_painter.h"
+#include "shell/shell_figures.h"
 #include "tools/tool.h"
 
 namespace qiro {
@@ -23,16 +27,18 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: qiro-tool render [--size S] [--level L] [--state TEXT] [--links] "
-    "[--select A,B,C] --out FILE.png TOKEN...";
+    "[--select A,B,C] --out FILE.png KEY | TOKEN...";
 constexpr int kScreenDotsPerInch = 96;
 
 struct RenderOptions {
-  int size = 40;
-  int level = 0;  // 0 keeps the level a fresh grid has
+  int size = kMinCellSize;
+  int level = 0;  // 0 keeps the level the grid is loaded at
   std::optional<std::string_view> state;
   bool links = false;
   HexagonSelection selection;
   std::string_view out;
+  // The arguments that are not options: a built-in grid's key, or definition tokens.
+  std::vector<std::string_view> grid;
 };
 
 // Up to three entries, oldest first; the last one is the newest.
@@ -62,7 +68,14 @@ std::optional<std::vector<std::string_view>> takeTextOptions(ToolArguments args,
       options.links = true;
       continue;
     }
+    if (arg == "--size" || arg == "--level") {
+      // Read with their values, and checked, by the definition reader.
+      rest.push_back(arg);
+      if (i + 1 < args.size()) rest.push_back(args[++i]);
+      continue;
+    }
     if (arg != "--state" && arg != "--select" && arg != "--out") {
+      if (!arg.starts_with('-')) options.grid.push_back(arg);
       rest.push_back(arg);
       continue;
     }
@@ -85,15 +98,17 @@ std::optional<std::vector<std::string_view>> takeTextOptions(ToolArguments args,
   return rest;
 }
 
-// The grid as a freshly loaded one (as play builds it), at the zoom step, the level and
-// the state.
-void prepareBoard(Board& board, const TextList& definition, const RenderOptions& options) {
+// The grid as a freshly loaded one (as play builds it, or at a built-in grid's own level as
+// the collection loads it), at the zoom step, the level and the state.
+void prepareBoard(Board& board, const TextList& definition, int loadLevel,
+                  const RenderOptions& options) {
   Grid& grid = board.grid();
   grid.setfromgrivecdef(definition);
   runPostLoadSteps(grid);
   board.setCellSizePx(options.size);
   board.setCellStyle(kTriangleCellStyle);
-  if (options.level != 0) setLevel(grid, options.level);
+  const int level = options.level != 0 ? options.level : loadLevel;
+  if (level != 0) setLevel(grid, level);
   if (options.state) decodeState(grid, *options.state);
   grid.prepareForPlay();
 }
@@ -105,8 +120,10 @@ int runRenderCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out
   RenderOptions options;
   const std::optional<std::vector<std::string_view>> rest = takeTextOptions(args, options, err);
   if (!rest) return kToolUsageError;
-  const std::array numberOptions = {NumberOption{"--size", 10, 200, &options.size},
-                                    NumberOption{"--level", 1, 7, &options.level}};
+  // The sizes the game zooms between; a larger one could make a picture of gigabytes.
+  const std::array numberOptions = {
+      NumberOption{"--size", kMinCellSize, kMaxCellSize, &options.size},
+      NumberOption{"--level", 1, 7, &options.level}};
   TextList definition;
   if (!readDefinitionArguments("render", *rest, numberOptions, definition, err))
     return kToolUsageError;
@@ -114,11 +131,29 @@ int runRenderCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out
     err << "qiro-tool render: --out FILE.png is required; " << kUsage << '\n';
     return kToolUsageError;
   }
+  // A lone argument that names a built-in grid is that grid, at the level it is loaded at.
+  int loadLevel = 0;
+  if (options.grid.size() == 1) {
+    if (std::optional<BuiltinGridSource> builtin = builtinGridSource(options.grid.front())) {
+      definition = std::move(builtin->definition);
+      loadLevel = builtin->level;
+    }
+  }
 
   ensureApplication();
   Grid grid;
   Board board(grid);
-  prepareBoard(board, definition, options);
+  prepareBoard(board, definition, loadLevel, options);
+  // A mistyped key would otherwise give an empty picture and a success.
+  if (grid.cellCount() == 0) {
+    if (options.grid.size() == 1) {
+      err << "qiro-tool render: '" << options.grid.front()
+          << "' is neither a built-in grid nor tokens that make a cell\n";
+    } else {
+      err << "qiro-tool render: no cell to draw; " << kUsage << '\n';
+    }
+    return kToolUsageError;
+  }
 
   // A page just large enough for the board's box, whose top left corner is pixel (0, 0).
   const Box box = grid.boundingBox();
@@ -136,7 +171,7 @@ int runRenderCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out
   paintBoardContent(board, context, state);
   paintSelectedHexagons(board, context, options.selection);
 
-  if (!layer.savePng(options.out)) {
+  if (!savePngReplacing(layer, options.out)) {
     err << "qiro-tool render: cannot write " << options.out << '\n';
     return kToolFailure;
   }

@@ -2,12 +2,14 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "arguments.h"
 #include "content/builtin_grids.h"
 #include "game/levels.h"
 #include "game/solver.h"
+#include "grid_source.h"
 #include "sys/line_file.h"
 #include "tools/tool.h"
 
@@ -41,12 +43,13 @@ int runSolveCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out,
     }
     definition = definitionTokensOf(lines);
   } else if (args.size() == 1 && !args.front().starts_with('-')) {
-    const BuiltinGrid* entry = findBuiltinEntry(args.front());
-    if (entry == nullptr) {
+    std::optional<BuiltinGridSource> builtin = builtinGridSource(args.front());
+    if (!builtin) {
       err << "qiro-tool solve: no built-in grid '" << args.front() << "'\n";
       return kToolUsageError;
     }
-    definition = definitionTokensOf(plainLinesOf(*entry));
+    // Every level is solved below, so the grid's own level is not needed.
+    definition = std::move(builtin->definition);
   } else {
     err << "usage: qiro-tool solve [--work MILLIONS] KEY | --file FILE | --tokens TOKEN...\n";
     return kToolUsageError;

@@ -27,8 +27,10 @@ int runGridCommand(ToolArguments args, std::istream& in, std::ostream& out, std:
 int runPlayCommand(ToolArguments args, std::istream& in, std::ostream& out, std::ostream& err);
 
 // qiro-tool render [--size S] [--level L] [--state TEXT] [--links] [--select A,B,C]
-// --out FILE.png TOKEN...: the board painted as the game shows it, written as a PNG on a
-// page just large enough for it. --select names touching hexagons, oldest first.
+// --out FILE.png KEY | TOKEN...: the board painted as the game shows it, written as a PNG
+// on a page just large enough for it. A lone KEY of a built-in grid loads it as the game
+// does, at its level unless --level says otherwise. S is a zoom size, 40 to 70. --select
+// names touching hexagons, oldest first. FILE.png is replaced only by a whole picture.
 int runRenderCommand(ToolArguments args, std::istream& in, std::ostream& out, std::ostream& err);
 
 // qiro-tool design [--seed N] [--lines N] [--level7] TOKEN...: a random solution for the
@@ -60,7 +62,7 @@ int runLoadCommand(ToolArguments args, std::istream& in, std::ostream& out, std:
 int runMessageCommand(ToolArguments args, std::istream& in, std::ostream& out, std::ostream& err);
 
 // qiro-tool page N [--english] --out FILE.png: rules page N as the rules screen shows it,
-// in French unless --english.
+// in French unless --english. FILE.png is replaced only by a whole picture.
 int runPageCommand(ToolArguments args, std::istream& in, std::ostream& out, std::ostream& err);
 
 // qiro-tool prefs FILE [--save OUT]: the preferences and game-state file FILE read as the
