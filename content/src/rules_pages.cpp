@@ -19,9 +19,15 @@ namespace {
 constexpr Colour kBlack = 0x000000;
 constexpr float kBodySize = 5;
 constexpr float kTitleSize = 24;
-constexpr float kFooterSize = 3.5F;
+// Large enough to read at a third of its height in width; still below the body lines.
+constexpr float kFooterSize = 4.5F;
 constexpr int kHeadingWeight = 600;
 constexpr int kTitleWeight = 650;
+// The closing line names the ">" button, which the rules screen lays over the page at
+// pixels (730, 530), 30 square: the line ends 12 pixels before it, on its middle row, so it
+// never runs under it whatever its language.
+constexpr float kClosingX = 81;
+constexpr float kClosingY = -62;
 
 using Pieces = std::span<const std::string_view>;
 
@@ -41,7 +47,7 @@ struct Block {
 struct PageBlocks {
   Block upper;
   Block lower;
-  float closingY = 0;  // 0: the page has no closing line
+  bool closingLine = false;
 };
 
 using namespace stored;
@@ -49,21 +55,21 @@ using namespace stored;
 // clang-format off
 constexpr std::array<PageBlocks, 8> kBlocks = {{
     {{-10, 25, 0, {20, 15, 10, 5}, 4, {-5, -10}, 2, kPage2UpperEn, kPage2UpperFr},
-     {-10, -20, 0, {-25, -30, -35, -40}, 4, {-50, -55}, 2, kPage2LowerEn, kPage2LowerFr}, -65},
+     {-10, -20, 0, {-25, -30, -35, -40}, 4, {-50, -55}, 2, kPage2LowerEn, kPage2LowerFr}, true},
     {{-10, 20, 0, {15, 10, 5}, 3, {-5, -10}, 2, kPage3UpperEn, kPage3UpperFr},
-     {-10, -20, 0, {-25, -30, -35}, 3, {-45, -50}, 2, kPage3LowerEn, kPage3LowerFr}, -60},
+     {-10, -20, 0, {-25, -30, -35}, 3, {-45, -50}, 2, kPage3LowerEn, kPage3LowerFr}, true},
     {{-10, 20, 0, {15, 10}, 2, {0, -5, -10}, 3, kPage4UpperEn, kPage4UpperFr},
-     {-10, -20, 0, {-25, -30}, 2, {-40, -45}, 2, kPage4LowerEn, kPage4LowerFr}, -55},
+     {-10, -20, 0, {-25, -30}, 2, {-40, -45}, 2, kPage4LowerEn, kPage4LowerFr}, true},
     {{-10, 30, 0, {25, 20, 15}, 3, {}, 0, kPage5UpperEn, kPage5UpperFr},
-     {-10, -15, 0, {-20, -25, -30}, 3, {}, 0, kPage5LowerEn, kPage5LowerFr}, 0},
+     {-10, -15, 0, {-20, -25, -30}, 3, {}, 0, kPage5LowerEn, kPage5LowerFr}, false},
     {{0, 25, 10, {20, 15, 10, 5}, 4, {-5, -10}, 2, kPage6UpperEn, kPage6UpperFr},
-     {0, -20, 10, {-25, -30, -35, -40}, 4, {-50, -55}, 2, kPage6LowerEn, kPage6LowerFr}, -65},
+     {0, -20, 10, {-25, -30, -35, -40}, 4, {-50, -55}, 2, kPage6LowerEn, kPage6LowerFr}, true},
     {{0, 25, 10, {20, 15, 10, 5}, 4, {-5, -10}, 2, kPage7UpperEn, kPage7UpperFr},
-     {0, -20, 10, {-25, -30, -35, -40}, 4, {-50, -55}, 2, kPage7LowerEn, kPage7LowerFr}, -65},
+     {0, -20, 10, {-25, -30, -35, -40}, 4, {-50, -55}, 2, kPage7LowerEn, kPage7LowerFr}, true},
     {{5, 25, 15, {20, 15, 10, 5, 0}, 5, {-10}, 1, kPage8UpperEn, kPage8UpperFr},
-     {5, -20, 15, {-25, -30, -35, -40, -45}, 5, {-55}, 1, kPage8LowerEn, kPage8LowerFr}, -65},
+     {5, -20, 15, {-25, -30, -35, -40, -45}, 5, {-55}, 1, kPage8LowerEn, kPage8LowerFr}, true},
     {{5, 25, 15, {20, 15, 10}, 3, {5, 0, -5}, 3, kPage9UpperEn, kPage9UpperFr},
-     {5, -20, 15, {-25, -30, -35}, 3, {-40, -45, -50}, 3, kPage9LowerEn, kPage9LowerFr}, 0},
+     {5, -20, 15, {-25, -30, -35}, 3, {-40, -45, -50}, 3, kPage9LowerEn, kPage9LowerFr}, false},
 }};
 // clang-format on
 
@@ -84,15 +90,15 @@ Text inLanguage(std::string_view english, std::string_view french, Language lang
   return plainText(language == Language::kEnglish ? english : french);
 }
 
-PageLine textLine(float x, float y, float size, bool italic, int weight, bool centred,
+PageLine textLine(float x, float y, float size, bool italic, int weight, PageAlign align,
                   PageFace face, Text text) {
-  return PageLine{false, x, y, size, italic, weight, centred, face, std::move(text)};
+  return PageLine{false, x, y, size, italic, weight, align, face, std::move(text)};
 }
 
 // The title, 24 mm, then the registered mark 35 mm to its right and 4 mm higher.
 void addTitle(std::vector<PageLine>& lines, float x, float y) {
-  lines.push_back(textLine(x, y, kTitleSize, true, kTitleWeight, true, PageFace::kTitle,
-                           plainText(kPageTitle)));
+  lines.push_back(textLine(x, y, kTitleSize, true, kTitleWeight, PageAlign::kCentre,
+                           PageFace::kTitle, plainText(kPageTitle)));
   PageLine mark;
   mark.registeredMark = true;
   mark.x = x + 35;
@@ -103,26 +109,29 @@ void addTitle(std::vector<PageLine>& lines, float x, float y) {
 
 void addBlock(std::vector<PageLine>& lines, const Block& block, Language language) {
   const Pieces texts = language == Language::kEnglish ? block.english : block.french;
-  lines.push_back(textLine(block.headingX, block.headingY, kBodySize, true, kHeadingWeight, false,
-                           PageFace::kBody, plainText(texts[0])));
+  lines.push_back(textLine(block.headingX, block.headingY, kBodySize, true, kHeadingWeight,
+                           PageAlign::kLeft, PageFace::kBody, plainText(texts[0])));
   std::size_t next = 1;
   for (int i = 0; i < block.plainCount; ++i) {
     lines.push_back(textLine(block.bodyX, block.plainY[static_cast<std::size_t>(i)], kBodySize,
-                             false, 0, false, PageFace::kBody, plainText(texts[next++])));
+                             false, 0, PageAlign::kLeft, PageFace::kBody,
+                             plainText(texts[next++])));
   }
   for (int i = 0; i < block.italicCount; ++i) {
     lines.push_back(textLine(block.bodyX, block.italicY[static_cast<std::size_t>(i)], kBodySize,
-                             true, 0, false, PageFace::kBody, plainText(texts[next++])));
+                             true, 0, PageAlign::kLeft, PageFace::kBody, plainText(texts[next++])));
   }
 }
 
 std::vector<PageLine> coverLayout(Language language) {
   std::vector<PageLine> lines;
-  lines.push_back(textLine(-30, 65, 14, true, 0, true, PageFace::kInherited,
+  // The second cover line stands 15 mm below the first, so that their 14 mm text cells do
+  // not overlap.
+  lines.push_back(textLine(-30, 65, 14, true, 0, PageAlign::kCentre, PageFace::kInherited,
                            inLanguage(kCoverLine1En, kCoverLine1Fr, language)));
-  lines.push_back(textLine(20, 52, 14, true, 0, true, PageFace::kInherited,
+  lines.push_back(textLine(20, 50, 14, true, 0, PageAlign::kCentre, PageFace::kInherited,
                            inLanguage(kCoverLine2En, kCoverLine2Fr, language)));
-  lines.push_back(textLine(-80, -70, kFooterSize, true, 0, false, PageFace::kInherited,
+  lines.push_back(textLine(-80, -70, kFooterSize, true, 0, PageAlign::kLeft, PageFace::kInherited,
                            inLanguage(kFooterEn, kFooterFr, language)));
   addTitle(lines, 33, 24);
   return lines;
@@ -142,22 +151,23 @@ std::vector<PageLine> pageLayout(int n, Language language) {
                  : second ? inLanguage(kCaptionSecondEn, kCaptionSecondFr, language)
                           : inLanguage(kCaptionFirstEn, kCaptionFirstFr, language);
   const std::array frame = {
-      textLine(second ? -45 : -55, -63, kBodySize, true, 0, true, PageFace::kTitle,
+      textLine(second ? -45 : -55, -63, kBodySize, true, 0, PageAlign::kCentre, PageFace::kTitle,
                std::move(caption)),
-      textLine(n == 6 ? -70 : -80, -70, kFooterSize, true, 0, false, PageFace::kTitle,
+      textLine(n == 6 ? -70 : -80, -70, kFooterSize, true, 0, PageAlign::kLeft, PageFace::kTitle,
                inLanguage(kFooterEn, kFooterFr, language)),
   };
   // Pages 4 and 5 write their caption and footer last, the others before the blocks.
   const bool frameLast = n == 4 || n == 5;
   if (!frameLast) lines.insert(lines.end(), frame.begin(), frame.end());
   if (second) {
-    lines.push_back(textLine(45, 55, 8, true, 0, true, PageFace::kTitle,
+    lines.push_back(textLine(45, 55, 8, true, 0, PageAlign::kCentre, PageFace::kTitle,
                              inLanguage(kSubtitleEn, kSubtitleFr, language)));
   }
   addBlock(lines, blocks.upper, language);
   addBlock(lines, blocks.lower, language);
-  if (blocks.closingY != 0) {
-    lines.push_back(textLine(50, blocks.closingY, kBodySize, false, 0, false, PageFace::kInherited,
+  if (blocks.closingLine) {
+    lines.push_back(textLine(kClosingX, kClosingY, kBodySize, false, 0, PageAlign::kRight,
+                             PageFace::kInherited,
                              inLanguage(kClosingLineEn, kClosingLineFr, language)));
   }
   if (frameLast) lines.insert(lines.end(), frame.begin(), frame.end());
@@ -169,44 +179,75 @@ PageTextState& pageTextState() {
   return state;
 }
 
-void drawPageLine(DrawingContext& page, float x, float y, int angle, float size, bool italic,
-                  int weight, bool centred, TextView text) {
+namespace {
+
+// The text cell of a text in the current font, selected into the device, placed as textAtMm
+// places it: x and y on the origin's pixels, the font's offset added.
+Rect textCell(const DrawingContext& page, Canvas& device, float x, float y, PageAlign align,
+              TextView text) {
+  const FontHolder& font = currentFont();
+  const TextSize cell = device.textSize(text.view());
+  int left = page.originX() + page.mmToPixelsX(x) + font.offsetX();
+  if (align == PageAlign::kCentre) left -= cell.width / 2;
+  if (align == PageAlign::kRight) left -= cell.width;
+  return {left, page.originY() - page.mmToPixelsY(y) - font.offsetY(), cell.width, cell.height};
+}
+
+}  // namespace
+
+PageTextBox drawPageLine(DrawingContext& page, float x, float y, int angle, float size, bool italic,
+                         int weight, PageAlign align, TextView text) {
   const PageTextState& state = pageTextState();
   const int height = page.mmToPixelsX(size);
   FontHolder& font = currentFont();
   font.createWithOffset(height, height / 3, angle * 10, italic, weight, state.face);
   font.setColour(state.lineColour);
-  page.textAtMm(x, y, text, centred);
+  Canvas* device = page.device();
+  if (device == nullptr) return {{}, Text(text)};
+  font.select(*device);
+  // Written from its top left corner, so that a line can end at its x as well.
+  const Rect cell = textCell(page, *device, x, y, align, text);
+  font.setCentred(false);
+  font.textOut(cell.x, cell.y, text);
+  return {cell, Text(text)};
 }
 
-void drawPageText(DrawingContext& page, int n, Language language) {
+std::vector<PageTextBox> drawPageText(DrawingContext& page, int n, Language language) {
   const std::vector<PageLine> lines = pageLayout(n, language);
-  if (lines.empty()) return;
+  std::vector<PageTextBox> boxes;
+  if (lines.empty()) return boxes;
   page.setHollowBrush();
   page.setPen(1, kBlack);
   PageTextState& state = pageTextState();
   state.lineColour = kBlack;
+  Canvas* device = page.device();
   for (const PageLine& line : lines) {
     if (line.registeredMark) {
       page.registeredMark(line.x, line.y, line.size);
+      constexpr std::string_view kMark = "\xAE";  // the mark's own character, centred
+      if (device != nullptr) {
+        boxes.push_back(
+            {textCell(page, *device, line.x, line.y, PageAlign::kCentre, kMark), Text(kMark)});
+      }
       continue;
     }
     if (line.face != PageFace::kInherited) {
       state.face.assign(unscramble(line.face == PageFace::kTitle ? kTitleFace : kBodyFace));
     }
-    drawPageLine(page, line.x, line.y, 0, line.size, line.italic, line.weight, line.centred,
-                 line.text);
+    PageTextBox box = drawPageLine(page, line.x, line.y, 0, line.size, line.italic, line.weight,
+                                   line.align, line.text);
+    if (device != nullptr) boxes.push_back(std::move(box));
   }
+  return boxes;
 }
 
-void drawRulesPage(DrawingContext& page, int n, Language language) {
+std::vector<PageTextBox> drawRulesPage(DrawingContext& page, int n, Language language) {
   page.setPen(1, kRulesPageCyan);
   page.setBrush(kRulesPageCyan);
   page.rotatedRectangle(0, 0, 0, kRulesPageWidth, kRulesPageHeight);
-  if (Canvas* device = page.device()) {
-    drawPageBitmap(*device, n, 0, 0, kRulesPageWidth, kRulesPageHeight);
-  }
-  drawPageText(page, n, language);
+  Canvas* device = page.device();
+  if (device != nullptr) drawPageBitmap(*device, n, 0, 0, kRulesPageWidth, kRulesPageHeight);
+  std::vector<PageTextBox> boxes = drawPageText(page, n, language);
   // The page number, in the face the next page's cover lines will inherit.
   PageTextState& state = pageTextState();
   state.face.assign("Helvetica");
@@ -214,7 +255,12 @@ void drawRulesPage(DrawingContext& page, int n, Language language) {
   FontHolder& font = currentFont();
   font.createWithOffset(height, height / 2, 0, false, 0, state.face);
   font.setColour(kBlack);
-  page.textAtMm(95, 70, numberText(n), true);
+  const Text number(numberText(n));
+  page.textAtMm(95, 70, number, true);
+  if (device != nullptr) {
+    boxes.push_back({textCell(page, *device, 95, 70, PageAlign::kCentre, number), number});
+  }
+  return boxes;
 }
 
 }  // namespace qiro

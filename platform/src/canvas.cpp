@@ -13,8 +13,11 @@
 #include <QStaticText>
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -75,10 +78,18 @@ double averageCharWidth(const QFont& font) {
   return sum / 1000.0;
 }
 
-QFont qtFont(const FontSpec& spec) {
+QFont qtFont(const FontSpec& spec, Edges edges) {
   QFont font(qtString(spec.face));
-  // Plain pixels: the same text always gives the same pixels.
-  font.setStyleStrategy(QFont::NoAntialias);
+  if (edges == Edges::kExact) {
+    font.setStyleStrategy(QFont::NoAntialias);
+  } else {
+    // Grey levels only: coloured fringes would show on layers saved as pictures.
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    // Stems and baselines fitted to the rows only: fitting the letters to whole columns
+    // too rounds every advance, which in a narrowed face runs letters together and eats
+    // the spaces between words.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+  }
   font.setItalic(spec.italic);
   font.setWeight(static_cast<QFont::Weight>(spec.weight <= 0 ? 400 : std::min(spec.weight, 1000)));
   if (spec.height < 0) {
@@ -97,71 +108,191 @@ QFont qtFont(const FontSpec& spec) {
   return font;
 }
 
+// The image with a table of 256 colours: all of its colours when it has no more, else its
+// 256 most frequent ones, which in a drawing are its flat colours, with every other colour
+// (the blended edges) turned into the nearest of them. No dithering: flat areas stay flat.
+QImage indexedCopy(const QImage& source) {
+  constexpr std::size_t kTableSize = 256;
+  const QImage image = source.convertToFormat(QImage::Format_RGB32);
+  std::unordered_map<QRgb, std::int64_t> counts;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      ++counts[row[x] | 0xFF000000U];
+  }
+  std::vector<std::pair<QRgb, std::int64_t>> byCount(counts.begin(), counts.end());
+  std::sort(byCount.begin(), byCount.end(), [](const auto& a, const auto& b) {
+    return a.second != b.second ? a.second > b.second : a.first < b.first;
+  });
+  QList<QRgb> table;
+  for (std::size_t i = 0; i < std::min(kTableSize, byCount.size()); ++i)
+    table.append(byCount[i].first);
+  std::unordered_map<QRgb, uchar> indexOf;
+  for (const auto& [colour, count] : byCount) {
+    int best = 0;
+    int bestDistance = INT_MAX;
+    for (int i = 0; i < table.size() && bestDistance > 0; ++i) {
+      const int dr = qRed(colour) - qRed(table[i]);
+      const int dg = qGreen(colour) - qGreen(table[i]);
+      const int db = qBlue(colour) - qBlue(table[i]);
+      const int distance = dr * dr + dg * dg + db * db;
+      if (distance < bestDistance) {
+        best = i;
+        bestDistance = distance;
+      }
+    }
+    indexOf[colour] = static_cast<uchar>(best);
+  }
+  // The file format asks for all 256 entries, used or not.
+  while (table.size() < static_cast<qsizetype>(kTableSize))
+    table.append(qRgb(0, 0, 0));
+  QImage indexed(image.size(), QImage::Format_Indexed8);
+  indexed.setColorTable(table);
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    uchar* out = indexed.scanLine(y);
+    for (int x = 0; x < image.width(); ++x)
+      out[x] = indexOf[row[x] | 0xFF000000U];
+  }
+  return indexed;
+}
+
 }  // namespace
 
 std::string resolvedFontFamily(const FontSpec& font) {
   ensureApplication();
-  return QFontInfo(qtFont(font)).family().toStdString();
+  return QFontInfo(qtFont(font, Edges::kSmooth)).family().toStdString();
 }
 
 // ---- Canvas
 
 struct Canvas::State {
   QPainter painter;
+  Edges edges = Edges::kSmooth;
   PenSpec pen;
   QPen qtPen;  // the pen as Qt has it, put back after each text
   BrushSpec brush;
   FontSpec font;
   // The font as Qt has it, made at the first text: a face is dear to look up and many
-  // canvases never write.
+  // canvases never write. Letters are shaped for the edges, so a change of edges makes it
+  // again at the next text.
   QFont qtFont;
   std::optional<QFontMetrics> metrics;
+  Edges fontEdges = Edges::kSmooth;
   unsigned int textColour = 0;
   unsigned int background = 0xFFFFFF;
   bool opaque = true;
   bool centred = false;
+  std::optional<unsigned int> halo;
 
   // Laid-out texts of the current font with their advance widths: painting writes the
-  // same few digits many times, and laying a text out costs more than drawing it.
+  // same few digits many times, and laying a text out costs more than drawing it. The halo
+  // of a text is made the first time it is asked for.
   struct LaidOut {
     QString text;
     QStaticText staticText;
     int width = 0;
+    QImage halo;
+    QPoint haloOffset;  // of the halo's top left from the text's
+    unsigned int haloColour = 0;
   };
   std::vector<LaidOut> laidOutTexts;
 
   void readyFont() {
-    if (metrics) return;
-    qtFont = qiro::qtFont(font);
+    if (metrics && fontEdges == edges) return;
+    qtFont = qiro::qtFont(font, edges);
     metrics.emplace(qtFont);
+    fontEdges = edges;
+    laidOutTexts.clear();
     if (painter.isActive()) painter.setFont(qtFont);
   }
 
-  const LaidOut& laidOut(const QString& string) {
+  LaidOut& laidOut(const QString& string) {
     constexpr std::size_t kKept = 32;
     readyFont();
-    for (const LaidOut& entry : laidOutTexts) {
+    for (LaidOut& entry : laidOutTexts) {
       if (entry.text == string) return entry;
     }
     if (laidOutTexts.size() >= kKept) laidOutTexts.clear();
     QStaticText staticText(string);
     staticText.setTextFormat(Qt::PlainText);
     staticText.prepare(QTransform(), qtFont);
-    laidOutTexts.push_back({string, staticText, metrics->horizontalAdvance(string)});
+    laidOutTexts.push_back({string, staticText, metrics->horizontalAdvance(string), {}, {}, 0});
     return laidOutTexts.back();
   }
+
+  void readyHalo(LaidOut& laidOut, unsigned int colour) const;
+
+  // Where an outline of the current pen runs through a pixel named by whole numbers: its
+  // centre for an odd width, its top left corner for an even one, so that a level line
+  // covers exactly its width in rows.
+  double strokeOffset() const { return pen.width > 1 && pen.width % 2 == 0 ? 0.0 : 0.5; }
 };
 
-Canvas::Canvas(Layer& layer)
+// The halo: every pixel within one pixel of a letter's pixel in the solid colour, so every
+// pixel of a letter is drawn on that colour alone, whatever lies beneath; then a pixel more,
+// fading with the distance and the letter's own cover, so the rim's edge is smooth too.
+void Canvas::State::readyHalo(LaidOut& laidOut, unsigned int colour) const {
+  constexpr int kReach = 2;
+  if (!laidOut.halo.isNull() && laidOut.haloColour == colour) return;
+  // Letters may reach outside their advance box: slanted ones, overhangs.
+  const int height = metrics->ascent() + metrics->descent();
+  const int pad = height + kReach;
+  QImage letters(laidOut.width + 2 * pad, height + 2 * pad, QImage::Format_ARGB32_Premultiplied);
+  letters.fill(Qt::transparent);
+  {
+    QPainter letterPainter(&letters);
+    letterPainter.setRenderHint(QPainter::TextAntialiasing, edges == Edges::kSmooth);
+    letterPainter.setFont(qtFont);
+    letterPainter.setPen(Qt::black);
+    letterPainter.drawStaticText(QPoint(pad, pad), laidOut.staticText);
+  }
+  std::vector<int> alpha(static_cast<std::size_t>(letters.width() * letters.height()), 0);
+  const auto cell = [&](int x, int y) -> int& {
+    return alpha[static_cast<std::size_t>(y * letters.width() + x)];
+  };
+  for (int y = kReach; y < letters.height() - kReach; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(letters.constScanLine(y));
+    for (int x = kReach; x < letters.width() - kReach; ++x) {
+      const int cover = qAlpha(row[x]);
+      if (cover == 0) continue;
+      for (int dy = -kReach; dy <= kReach; ++dy) {
+        for (int dx = -kReach; dx <= kReach; ++dx) {
+          const double distance = std::hypot(dx, dy);
+          const int level = distance <= 1.5  ? 255
+                            : distance < 2.5 ? static_cast<int>((2.5 - distance) * cover)
+                                             : 0;
+          int& target = cell(x + dx, y + dy);
+          target = std::max(target, level);
+        }
+      }
+    }
+  }
+  QImage halo(letters.size(), QImage::Format_ARGB32_Premultiplied);
+  const QColor solid = qtColour(colour);
+  for (int y = 0; y < halo.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(halo.scanLine(y));
+    for (int x = 0; x < halo.width(); ++x) {
+      const int a = cell(x, y);
+      row[x] = qRgba(solid.red() * a / 255, solid.green() * a / 255, solid.blue() * a / 255, a);
+    }
+  }
+  laidOut.halo = std::move(halo);
+  laidOut.haloOffset = QPoint(-pad, -pad);
+  laidOut.haloColour = colour;
+}
+
+Canvas::Canvas(Layer& layer, Edges edges)
     : state_(std::make_unique<State>()), self_(std::make_shared<Canvas*>(this)) {
   ensureApplication();
   QPainter& painter = state_->painter;
+  state_->edges = edges;
   state_->qtPen = qtPen(state_->pen);
   QImage& image = layer.image().image;
   // An empty layer has nothing to draw on: every drawing call then does nothing.
   if (image.isNull() || !painter.begin(&image)) return;
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setRenderHint(QPainter::TextAntialiasing, false);
+  painter.setRenderHint(QPainter::Antialiasing, edges == Edges::kSmooth);
+  painter.setRenderHint(QPainter::TextAntialiasing, edges == Edges::kSmooth);
   painter.setPen(state_->qtPen);
   painter.setBrush(qtBrush(state_->brush));
 }
@@ -185,7 +316,6 @@ void Canvas::setFont(const FontSpec& font) {
   if (font == state_->font) return;  // fonts are dear to make; painting sets the same often
   state_->font = font;
   state_->metrics.reset();
-  state_->laidOutTexts.clear();
 }
 
 const PenSpec& Canvas::pen() const {
@@ -211,17 +341,51 @@ void Canvas::setTextCentred(bool centred) {
   state_->centred = centred;
 }
 
+void Canvas::setTextHalo(std::optional<unsigned int> colour) {
+  state_->halo = colour;
+}
+
+void Canvas::setEdges(Edges edges) {
+  State& s = *state_;
+  if (edges == s.edges) return;
+  s.edges = edges;
+  if (!s.painter.isActive()) return;
+  s.painter.setRenderHint(QPainter::Antialiasing, edges == Edges::kSmooth);
+  s.painter.setRenderHint(QPainter::TextAntialiasing, edges == Edges::kSmooth);
+}
+
+Edges Canvas::edges() const {
+  return state_->edges;
+}
+
 void Canvas::line(int x1, int y1, int x2, int y2) {
-  if (state_->painter.isActive()) state_->painter.drawLine(x1, y1, x2, y2);
+  State& s = *state_;
+  if (!s.painter.isActive()) return;
+  if (s.edges == Edges::kExact) {
+    s.painter.drawLine(x1, y1, x2, y2);
+    return;
+  }
+  const double offset = s.strokeOffset();
+  s.painter.drawLine(QPointF(x1 + offset, y1 + offset), QPointF(x2 + offset, y2 + offset));
 }
 
 void Canvas::polygon(std::span<const DevicePoint> points) {
-  if (!state_->painter.isActive()) return;
-  QPolygon polygon(static_cast<int>(points.size()));
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    polygon.setPoint(static_cast<int>(i), points[i].x, points[i].y);
+  State& s = *state_;
+  if (!s.painter.isActive()) return;
+  if (s.edges == Edges::kExact) {
+    QPolygon polygon(static_cast<int>(points.size()));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      polygon.setPoint(static_cast<int>(i), points[i].x, points[i].y);
+    }
+    s.painter.drawPolygon(polygon);
+    return;
   }
-  state_->painter.drawPolygon(polygon);
+  const double offset = s.strokeOffset();
+  QPolygonF polygon;
+  polygon.reserve(static_cast<qsizetype>(points.size()));
+  for (const DevicePoint& p : points)
+    polygon.append(QPointF(p.x + offset, p.y + offset));
+  s.painter.drawPolygon(polygon);
 }
 
 // Boxes leave out their right column and bottom row, so a box of width w covers w pixels.
@@ -233,8 +397,14 @@ void Canvas::ellipse(int left, int top, int right, int bottom) {
 }
 
 void Canvas::rectangle(int left, int top, int right, int bottom) {
-  if (state_->painter.isActive())
-    state_->painter.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+  State& s = *state_;
+  if (!s.painter.isActive()) return;
+  if (s.edges == Edges::kExact) {
+    s.painter.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+    return;
+  }
+  const double offset = s.strokeOffset();
+  s.painter.drawRect(QRectF(left + offset, top + offset, right - left - 1, bottom - top - 1));
 }
 
 void Canvas::fillRectangle(int left, int top, int right, int bottom, unsigned int colour) {
@@ -245,7 +415,7 @@ void Canvas::fillRectangle(int left, int top, int right, int bottom, unsigned in
 void Canvas::textOut(int x, int y, std::string_view text) {
   State& s = *state_;
   if (!s.painter.isActive()) return;
-  const State::LaidOut& laidOut = s.laidOut(qtString(text));
+  State::LaidOut& laidOut = s.laidOut(qtString(text));
   const int height = s.metrics->ascent() + s.metrics->descent();
   const int left = s.centred ? -laidOut.width / 2 : 0;
   const bool turned = s.font.escapement != 0;
@@ -258,6 +428,10 @@ void Canvas::textOut(int x, int y, std::string_view text) {
     at = QPoint(left, 0);
   }
   if (s.opaque) s.painter.fillRect(QRect(at, QSize(laidOut.width, height)), qtColour(s.background));
+  if (s.halo) {
+    s.readyHalo(laidOut, *s.halo);
+    s.painter.drawImage(at + laidOut.haloOffset, laidOut.halo);
+  }
   s.painter.setPen(qtColour(s.textColour));
   s.painter.drawStaticText(at, laidOut.staticText);
   if (turned) {
@@ -343,11 +517,7 @@ bool Layer::savePng(std::string_view path) const {
 
 bool Layer::saveBmp(std::string_view path) const {
   if (!image_ || image_->image.isNull()) return false;
-  // Without dithering: a picture of flat colours keeps each of them exactly.
-  QImage indexed = image_->image.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither);
-  if (indexed.isNull()) return false;
-  // Qt writes as many table entries as the image uses; the file format asks for all 256.
-  indexed.setColorCount(256);
+  QImage indexed = indexedCopy(image_->image);
   QSaveFile file(QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size()))));
   if (!file.open(QIODevice::WriteOnly)) return false;
   if (!indexed.save(&file, "BMP")) {

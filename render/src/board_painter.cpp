@@ -2,6 +2,7 @@
 #include "render/board_painter.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -122,13 +123,15 @@ void drawNumbers(DrawingContext& context, Canvas& device, const Board& board,
 }
 
 // Each mark's digit centred on its mark position, its top raised by the lift; empty cells
-// only.
+// only. Marks come after every line, each on a rim of the cell's colour: a mark beside the
+// heavy border or a hole then shows whole, cutting its own shape out of the line.
 void drawMarks(DrawingContext& context, Canvas& device, const Board& board) {
   const Grid& grid = board.grid();
   const BoardSizes sizes = board.sizes();
   currentFont().create(sizes.markHeight, sizes.markWidth, 0, false, kTextWeight, kTextFace);
   selectFont(device);
   currentFont().setColour(kMarkColour);
+  currentFont().setHalo(displayPalette().cellFill);
   for (int c = 1; c <= grid.cellCount(); ++c) {
     if (!grid.cellIsEmpty(c)) continue;
     const NumberSet marks = grid.marksOf(c);
@@ -139,12 +142,18 @@ void drawMarks(DrawingContext& context, Canvas& device, const Board& board) {
                             Digit(k).view());
     }
   }
+  currentFont().setHalo(std::nullopt);
 }
 
-// Full hexagons only. The fill is the brush the frame holds at this point: its white, or
-// green after the link display.
+// Full hexagons only, over the mesh lines that meet there, so each dot shows its fill: the
+// brush the frame holds at this point, its white, or green after the link display. In
+// whole pixels: a ring a few pixels across drawn smooth blurs into a grey spot that hides
+// its fill.
 void drawCentreDots(DrawingContext& context, const Board& board, const PaintState& state) {
   const Grid& grid = board.grid();
+  Canvas* device = context.device();
+  const Edges edges = device != nullptr ? device->edges() : Edges::kSmooth;
+  if (device != nullptr) device->setEdges(Edges::kExact);
   context.setPen(board.sizes().outlinePen, kCentreDotOutline);
   context.setBrush(state.linkDisplay ? kLinkColour : kCentreDotFill);
   const int radius = context.from600(10);
@@ -152,6 +161,7 @@ void drawCentreDots(DrawingContext& context, const Board& board, const PaintStat
     const Point centre = grid.hexagonCentre(h);
     context.circle(centre.x, centre.y, radius);
   }
+  if (device != nullptr) device->setEdges(edges);
 }
 
 }  // namespace
@@ -183,19 +193,19 @@ void paintBoardContent(Board& board, DrawingContext& context, PaintState& state)
   const PassScope pass(context, state);
   const DisplayPalette& palette = displayPalette();
 
-  // Numbers and marks in two sweeps, one font each: every text stays inside its own cell,
-  // so the picture is the one a cell-by-cell order gives.
-  if (Canvas* device = context.device(); device != nullptr) {
-    drawNumbers(context, *device, board, state);
-    if (!state.linkDisplay && !state.rulesScreen) drawMarks(context, *device, board);
-  }
-  drawCentreDots(context, board, state);
+  Canvas* device = context.device();
+  if (device != nullptr) drawNumbers(context, *device, board, state);
 
   const HexShape& shape = grid.hexagonShapeOf().shape;
   context.setPen(1, palette.border);
   drawChains(context, shape, grid.links1());
   context.setPen(board.sizes().heavyPen, palette.border);
   drawChains(context, shape, grid.links2());
+
+  // The dots and the marks after the lines, so that no line covers them.
+  drawCentreDots(context, board, state);
+  if (device != nullptr && !state.linkDisplay && !state.rulesScreen)
+    drawMarks(context, *device, board);
 
   drawArrowPair(context, state.arrows.right, state.arrows.left);
   drawArrowPair(context, state.arrows.up, state.arrows.down);
@@ -218,8 +228,12 @@ void paintHexagonSelection(Board& board, DrawingContext& context, int index, Col
 
 void paintSelectedHexagons(Board& board, DrawingContext& context,
                            const HexagonSelection& selection) {
-  paintHexagonSelection(board, context, selection.oldest, kSelectionOldest);
-  paintHexagonSelection(board, context, selection.previous, kSelectionPrevious);
+  // An entry a newer one repeats lies wholly under it: drawn, it would only tint the
+  // blended edges of the newer outline.
+  if (selection.oldest != selection.previous && selection.oldest != selection.newest)
+    paintHexagonSelection(board, context, selection.oldest, kSelectionOldest);
+  if (selection.previous != selection.newest)
+    paintHexagonSelection(board, context, selection.previous, kSelectionPrevious);
   paintHexagonSelection(board, context, selection.newest, kSelectionNewest);
 }
 

@@ -42,14 +42,14 @@ TEST(PageLayout, EachPageHasItsFrameInPlace) {
     int page;
     float titleX, titleY, captionX, footerX;
     bool subtitle;
-    float closingY;  // 0: none
+    bool closing;
     std::size_t lines;
   };
   const Frame frames[] = {
-      {2, 0, 60, -55, -80, false, -65, 19},  {3, 0, 60, -55, -80, false, -60, 17},
-      {4, 0, 60, -55, -80, false, -55, 16},  {5, 0, 60, -55, -80, false, 0, 12},
-      {6, -40, 60, -45, -70, true, -65, 20}, {7, -40, 60, -45, -80, true, -65, 20},
-      {8, -40, 60, -45, -80, true, -65, 20}, {9, -40, 60, -45, -80, true, 0, 19},
+      {2, 0, 60, -55, -80, false, true, 19},  {3, 0, 60, -55, -80, false, true, 17},
+      {4, 0, 60, -55, -80, false, true, 16},  {5, 0, 60, -55, -80, false, false, 12},
+      {6, -40, 60, -45, -70, true, true, 20}, {7, -40, 60, -45, -80, true, true, 20},
+      {8, -40, 60, -45, -80, true, true, 20}, {9, -40, 60, -45, -80, true, false, 19},
   };
   for (const Frame& f : frames) {
     const std::vector<PageLine> lines = pageLayout(f.page, Language::kEnglish);
@@ -59,7 +59,7 @@ TEST(PageLayout, EachPageHasItsFrameInPlace) {
     EXPECT_EQ(title.x, f.titleX);
     EXPECT_EQ(title.y, f.titleY);
     EXPECT_EQ(title.size, 24);
-    EXPECT_TRUE(title.italic && title.centred && title.weight == 650);
+    EXPECT_TRUE(title.italic && title.align == PageAlign::kCentre && title.weight == 650);
     EXPECT_EQ(title.face, PageFace::kTitle);
     const PageLine& mark = lines[1];
     EXPECT_TRUE(mark.registeredMark);
@@ -79,17 +79,20 @@ TEST(PageLayout, EachPageHasItsFrameInPlace) {
       if (line.y == -70) {
         ++footers;
         EXPECT_EQ(line.x, f.footerX) << f.page;
+        EXPECT_EQ(line.size, 4.5F) << f.page;
       }
       if (line.x == 45 && line.y == 55) ++subtitles;
-      if (line.x == 50) {
+      // The closing line ends 12 pixels before the ">" button, on the button's middle row.
+      if (line.align == PageAlign::kRight) {
         ++closing;
-        EXPECT_EQ(line.y, f.closingY) << f.page;
+        EXPECT_EQ(line.x, 81) << f.page;
+        EXPECT_EQ(line.y, -62) << f.page;
       }
     }
     EXPECT_EQ(captions, 1) << f.page;
     EXPECT_EQ(footers, 1) << f.page;
     EXPECT_EQ(subtitles, f.subtitle ? 1 : 0) << f.page;
-    EXPECT_EQ(closing, f.closingY != 0 ? 1 : 0) << f.page;
+    EXPECT_EQ(closing, f.closing ? 1 : 0) << f.page;
   }
   // Page 5's caption is the title again, small.
   const std::vector<PageLine> five = pageLayout(5, Language::kFrench);
@@ -130,8 +133,8 @@ TEST(PageLayout, CoverTakesTheInheritedFaceUntilItsTitle) {
   for (std::size_t i = 0; i < 3; ++i)
     EXPECT_EQ(cover[i].face, PageFace::kInherited);
   EXPECT_EQ(cover[0].x, -30);
-  EXPECT_EQ(cover[1].y, 52);
-  EXPECT_EQ(cover[2].size, 3.5F);
+  EXPECT_EQ(cover[1].y, 50);
+  EXPECT_EQ(cover[2].size, 4.5F);
   EXPECT_EQ(cover[3].face, PageFace::kTitle);
   EXPECT_EQ(cover[3].x, 33);
   EXPECT_TRUE(cover[4].registeredMark);
@@ -161,13 +164,44 @@ TEST(PageLayout, BothLanguagesShareThePlaces) {
 
 TEST_F(PageTest, ALineAsksForItsFontInTheSharedFace) {
   pageTextState().face.assign("Helvetica");
-  drawPageLine(context_, 0, 0, 0, 5, true, 600, false, "x");
+  drawPageLine(context_, 0, 0, 0, 5, true, 600, PageAlign::kLeft, "x");
   const FontSpec& font = currentFont().font();
   EXPECT_EQ(font.height, 19);
   EXPECT_EQ(font.width, 6);
   EXPECT_EQ(font.face, "Helvetica");
   EXPECT_TRUE(font.italic);
   EXPECT_EQ(font.weight, 600);
+}
+
+// A line starts at its x, is centred on it or ends at it, its text cell hanging half a font
+// height above y; the box answered holds the line's pixels.
+TEST_F(PageTest, ALineStandsWhereItsAlignmentPutsIt) {
+  pageTextState().face.assign("Liberation Sans");
+  struct Case {
+    PageAlign align;
+    int left;  // of the box, from the x pixel, in widths of the box: 0, -1/2 or -1
+  };
+  const Case cases[] = {{PageAlign::kLeft, 0}, {PageAlign::kCentre, 1}, {PageAlign::kRight, 2}};
+  for (const Case& test : cases) {
+    Layer layer(kRulesPageWidth, kRulesPageHeight);
+    Canvas canvas(layer);
+    DrawingContext page;
+    page.setUpScreenPage(100, kRulesPageWidth, kRulesPageHeight, kRulesPageWidth / 2,
+                         kRulesPageHeight / 2, &canvas);
+    const PageTextBox box = drawPageLine(page, 10, -20, 0, 5, false, 0, test.align, "Next page");
+    EXPECT_EQ(box.text.view(), "Next page");
+    const int x = 400 + 39;  // 10 mm at 100 dots per inch, truncated
+    EXPECT_GT(box.rect.width, 40);
+    EXPECT_EQ(box.rect.x, x - test.left * box.rect.width / 2);
+    EXPECT_EQ(box.rect.y, 300 + 78 - 19 / 2);
+    EXPECT_EQ(box.rect.height, 19);
+    const Ink ink = inkOf(layer, kWhite, false);
+    EXPECT_GT(ink.count, 0);
+    EXPECT_GE(ink.left, box.rect.x - 1);
+    EXPECT_LE(ink.right, box.rect.x + box.rect.width);
+    EXPECT_GE(ink.top, box.rect.y);
+    EXPECT_LT(ink.bottom, box.rect.y + box.rect.height);
+  }
 }
 
 TEST_F(PageTest, TextsLandOnTheirPlacesInBlack) {

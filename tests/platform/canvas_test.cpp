@@ -36,89 +36,175 @@ TEST(Layer, SavesAPng) {
   std::filesystem::remove(path);
 }
 
-TEST(Canvas, DrawsLinesWithThePenWidth) {
-  Layer layer(30, 30);
+constexpr Edges kBothEdges[] = {Edges::kSmooth, Edges::kExact};
+
+const char* nameOf(Edges edges) {
+  return edges == Edges::kSmooth ? "smooth" : "exact";
+}
+
+TEST(Canvas, DrawsLevelLinesWithThePenWidthSmoothOrExact) {
+  for (const Edges edges : kBothEdges) {
+    Layer layer(30, 30);
+    {
+      Canvas canvas(layer, edges);
+      canvas.setPen({1, kRed});
+      canvas.line(2, 5, 15, 5);
+      canvas.setPen({5, kBlue});
+      canvas.line(5, 20, 25, 20);
+      canvas.setPen({4, kGreen});
+      canvas.line(5, 26, 25, 26);
+    }
+    for (int x = 2; x <= 15; ++x)
+      EXPECT_EQ(layer.pixel(x, 5), kRed) << nameOf(edges) << " " << x;
+    EXPECT_EQ(layer.pixel(8, 4), kWhite) << nameOf(edges);
+    EXPECT_EQ(layer.pixel(8, 6), kWhite) << nameOf(edges);
+    EXPECT_EQ(layer.pixel(1, 5), kWhite) << nameOf(edges);
+    // An odd width is centred on the row it names, an even one on its top edge.
+    const Ink odd = inkOf(layer, kBlue);
+    EXPECT_EQ(odd.bottom - odd.top + 1, 5) << nameOf(edges);
+    EXPECT_EQ(odd.top, 18) << nameOf(edges);
+    const Ink even = inkOf(layer, kGreen);
+    EXPECT_EQ(even.bottom - even.top + 1, 4) << nameOf(edges);
+    EXPECT_EQ(even.top, 24) << nameOf(edges);
+    // Nothing between the colours on a level line's long sides.
+    for (const int y : {17, 23, 28})
+      EXPECT_EQ(layer.pixel(15, y), kWhite) << nameOf(edges) << " " << y;
+  }
+}
+
+TEST(Canvas, SmoothEdgesBlendIntoTheGroundAndExactOnesNever) {
+  for (const Edges edges : kBothEdges) {
+    Layer layer(60, 40);
+    {
+      Canvas canvas(layer, edges);
+      canvas.setPen({2, kBlue});
+      canvas.line(3, 3, 50, 30);
+      canvas.setBrush({kYellow, true});
+      canvas.ellipse(30, 2, 58, 20);
+      canvas.setTextColour(kBlue);
+      canvas.setTextBackground(kWhite, false);
+      canvas.textOut(4, 20, "Aw");
+    }
+    const int blended =
+        inkWhere(layer, [](unsigned pixel) { return pixel != kWhite && pixel != kBlue; }).count;
+    if (edges == Edges::kSmooth) {
+      EXPECT_GT(blended, 40);
+      EXPECT_GT(inkOf(layer, kBlue).count, 20) << "the inside keeps the pen's own colour";
+    } else {
+      EXPECT_EQ(blended, 0);
+    }
+  }
+}
+
+TEST(Canvas, TurnsExactAndBackForAFewShapes) {
+  Layer layer(40, 20);
   {
     Canvas canvas(layer);
-    canvas.setPen({1, kRed});
-    canvas.line(2, 5, 15, 5);
-    canvas.setPen({5, kBlue});
-    canvas.line(5, 20, 25, 20);
+    EXPECT_EQ(canvas.edges(), Edges::kSmooth);
+    canvas.setEdges(Edges::kExact);
+    EXPECT_EQ(canvas.edges(), Edges::kExact);
+    canvas.setPen({1, kBlack});
+    canvas.setBrush({kWhite});
+    canvas.ellipse(2, 2, 6, 6);
+    canvas.textOut(8, 0, "Aw");
+    canvas.setEdges(Edges::kSmooth);
+    canvas.setPen({1, kBlue});
+    canvas.line(26, 2, 38, 18);
   }
-  for (int x = 2; x <= 15; ++x)
-    EXPECT_EQ(layer.pixel(x, 5), kRed) << x;
-  EXPECT_EQ(layer.pixel(8, 4), kWhite);
-  EXPECT_EQ(layer.pixel(8, 6), kWhite);
-  EXPECT_EQ(layer.pixel(1, 5), kWhite);
-  const Ink thick = inkOf(layer, kBlue);
-  EXPECT_EQ(thick.bottom - thick.top + 1, 5);
-  EXPECT_EQ(thick.top, 18);
+  // The dot and the text in black and white only; the slanted line blended.
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 24; ++x) {
+      const unsigned pixel = layer.pixel(x, y);
+      EXPECT_TRUE(pixel == kBlack || pixel == kWhite) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(layer.pixel(3, 3), kWhite) << "the dot's fill";
+  EXPECT_EQ(layer.pixel(2, 3), kBlack) << "its rim";
+  EXPECT_GT(inkWhere(layer, [](unsigned pixel) { return pixel != kWhite && pixel != kBlue; }).count,
+            0);
 }
 
 TEST(Canvas, FillsPolygonsWithTheBrushAndOutlinesThemWithThePen) {
   const std::array<DevicePoint, 4> square = {{{2, 2}, {17, 2}, {17, 17}, {2, 17}}};
-  Layer filled(20, 20);
-  Layer hollow(20, 20);
-  Layer noPen(20, 20);
-  {
-    Canvas canvas(filled);
-    canvas.setPen({1, kBlue});
-    canvas.setBrush({kYellow});
-    canvas.polygon(square);
+  for (const Edges edges : kBothEdges) {
+    Layer filled(20, 20);
+    Layer hollow(20, 20);
+    Layer noPen(20, 20);
+    {
+      Canvas canvas(filled, edges);
+      canvas.setPen({1, kBlue});
+      canvas.setBrush({kYellow});
+      canvas.polygon(square);
+    }
+    {
+      Canvas canvas(hollow, edges);
+      canvas.setPen({1, kBlue});
+      canvas.setBrush({kYellow, true});
+      canvas.polygon(square);
+    }
+    {
+      Canvas canvas(noPen, edges);
+      canvas.setPen({1, kBlue, true});
+      canvas.setBrush({kYellow});
+      canvas.polygon(square);
+    }
+    for (const Layer* layer : {&filled, &hollow}) {
+      EXPECT_EQ(layer->pixel(2, 10), kBlue) << nameOf(edges);
+      EXPECT_EQ(layer->pixel(17, 10), kBlue) << nameOf(edges);
+      EXPECT_EQ(layer->pixel(10, 2), kBlue) << nameOf(edges);
+      EXPECT_EQ(layer->pixel(10, 17), kBlue) << nameOf(edges);
+      EXPECT_EQ(layer->pixel(18, 10), kWhite) << nameOf(edges);
+      EXPECT_EQ(layer->pixel(1, 1), kWhite) << nameOf(edges);
+    }
+    EXPECT_EQ(filled.pixel(10, 10), kYellow) << nameOf(edges);
+    EXPECT_EQ(filled.pixel(3, 3), kYellow) << nameOf(edges);
+    EXPECT_EQ(hollow.pixel(10, 10), kWhite) << nameOf(edges);
+    EXPECT_EQ(inkNear(noPen, kBlue, 0xF0).count, 0) << nameOf(edges);
+    EXPECT_EQ(noPen.pixel(10, 10), kYellow) << nameOf(edges);
   }
-  {
-    Canvas canvas(hollow);
-    canvas.setPen({1, kBlue});
-    canvas.setBrush({kYellow, true});
-    canvas.polygon(square);
-  }
-  {
-    Canvas canvas(noPen);
-    canvas.setPen({1, kBlue, true});
-    canvas.setBrush({kYellow});
-    canvas.polygon(square);
-  }
-  for (const Layer* layer : {&filled, &hollow}) {
-    EXPECT_EQ(layer->pixel(2, 10), kBlue);
-    EXPECT_EQ(layer->pixel(17, 10), kBlue);
-    EXPECT_EQ(layer->pixel(10, 2), kBlue);
-    EXPECT_EQ(layer->pixel(10, 17), kBlue);
-    EXPECT_EQ(layer->pixel(18, 10), kWhite);
-    EXPECT_EQ(layer->pixel(1, 1), kWhite);
-  }
-  EXPECT_EQ(filled.pixel(10, 10), kYellow);
-  EXPECT_EQ(filled.pixel(3, 3), kYellow);
-  EXPECT_EQ(hollow.pixel(10, 10), kWhite);
-  EXPECT_EQ(inkOf(noPen, kBlue).count, 0);
-  EXPECT_EQ(noPen.pixel(10, 10), kYellow);
 }
 
 TEST(Canvas, BoxesLeaveOutTheirRightColumnAndBottomRow) {
-  Layer layer(40, 40);
-  {
-    Canvas canvas(layer);
-    canvas.setPen({1, kBlue});
-    canvas.setBrush({kYellow});
-    canvas.rectangle(2, 2, 10, 8);
-    canvas.fillRectangle(20, 2, 28, 8, kRed);
-    canvas.setPen({1, kBlack});
-    canvas.setBrush({0, true});
-    canvas.ellipse(2, 20, 12, 30);
+  for (const Edges edges : kBothEdges) {
+    Layer layer(40, 40);
+    Layer round(40, 40);
+    {
+      Canvas canvas(layer, edges);
+      canvas.setPen({1, kBlue});
+      canvas.setBrush({kYellow});
+      canvas.rectangle(2, 2, 10, 8);
+      canvas.fillRectangle(20, 2, 28, 8, kRed);
+    }
+    {
+      Canvas canvas(round, edges);
+      canvas.setPen({1, kBlack});
+      canvas.setBrush({0, true});
+      canvas.ellipse(2, 20, 12, 30);
+    }
+    // The outline along the first and the last column and row the box covers.
+    EXPECT_EQ(layer.pixel(2, 5), kBlue) << nameOf(edges);
+    EXPECT_EQ(layer.pixel(9, 5), kBlue) << nameOf(edges);
+    EXPECT_EQ(layer.pixel(5, 2), kBlue) << nameOf(edges);
+    EXPECT_EQ(layer.pixel(5, 7), kBlue) << nameOf(edges);
+    if (edges == Edges::kExact) {
+      EXPECT_EQ(layer.pixel(2, 2), kBlue);
+      EXPECT_EQ(layer.pixel(9, 7), kBlue);
+    }
+    EXPECT_EQ(layer.pixel(5, 5), kYellow) << nameOf(edges);
+    EXPECT_EQ(layer.pixel(10, 5), kWhite) << nameOf(edges);
+    EXPECT_EQ(layer.pixel(5, 8), kWhite) << nameOf(edges);
+    const Ink fill = inkOf(layer, kRed);
+    EXPECT_EQ(fill.count, 8 * 6) << nameOf(edges);
+    EXPECT_EQ(fill.left, 20) << nameOf(edges);
+    EXPECT_EQ(fill.top, 2) << nameOf(edges);
+    // Every pixel the ellipse touches lies in its box, and it reaches each side.
+    const Ink ellipse = inkOf(round, kWhite, false);
+    EXPECT_EQ(ellipse.left, 2) << nameOf(edges);
+    EXPECT_EQ(ellipse.right, 11) << nameOf(edges);
+    EXPECT_EQ(ellipse.top, 20) << nameOf(edges);
+    EXPECT_EQ(ellipse.bottom, 29) << nameOf(edges);
+    EXPECT_GT(inkNear(round, kBlack, 0x60).count, 8) << nameOf(edges);
   }
-  EXPECT_EQ(layer.pixel(2, 2), kBlue);
-  EXPECT_EQ(layer.pixel(9, 7), kBlue);
-  EXPECT_EQ(layer.pixel(5, 5), kYellow);
-  EXPECT_EQ(layer.pixel(10, 5), kWhite);
-  EXPECT_EQ(layer.pixel(5, 8), kWhite);
-  const Ink fill = inkOf(layer, kRed);
-  EXPECT_EQ(fill.count, 8 * 6);
-  EXPECT_EQ(fill.left, 20);
-  EXPECT_EQ(fill.top, 2);
-  const Ink ellipse = inkOf(layer, kBlack);
-  EXPECT_EQ(ellipse.left, 2);
-  EXPECT_EQ(ellipse.right, 11);
-  EXPECT_EQ(ellipse.top, 20);
-  EXPECT_EQ(ellipse.bottom, 29);
 }
 
 TEST(Canvas, CopiesARectangleOfAnotherLayer) {
@@ -147,49 +233,108 @@ FontSpec arial(int height, int width = 0) {
 }
 
 TEST(Canvas, DrawsTextInItsColourInsideItsCell) {
-  Layer layer(80, 60);
-  TextSize size;
-  {
-    Canvas canvas(layer);
-    canvas.setFont(arial(30));
-    canvas.setTextColour(kRed);
-    canvas.setTextBackground(kWhite, false);
-    canvas.textOut(5, 5, "H\xC9");
-    size = canvas.textSize("H\xC9");
+  for (const Edges edges : kBothEdges) {
+    Layer layer(80, 60);
+    TextSize size;
+    {
+      Canvas canvas(layer, edges);
+      canvas.setFont(arial(30));
+      canvas.setTextColour(kRed);
+      canvas.setTextBackground(kWhite, false);
+      canvas.textOut(5, 5, "H\xC9");
+      size = canvas.textSize("H\xC9");
+    }
+    const Ink ink = inkOf(layer, kWhite, false);
+    EXPECT_GE(ink.left, 5) << nameOf(edges);
+    EXPECT_GE(ink.top, 5) << nameOf(edges);
+    EXPECT_LT(ink.right, 5 + size.width) << nameOf(edges);
+    EXPECT_LT(ink.bottom, 5 + size.height) << nameOf(edges);
+    // The strokes in the text colour; exact letters have nothing else but the ground.
+    const Ink red = inkOf(layer, kRed);
+    EXPECT_GT(red.count, 40) << nameOf(edges);
+    if (edges == Edges::kExact) {
+      EXPECT_EQ(red.count, ink.count);
+    }
   }
-  const Ink ink = inkOf(layer, kRed);
-  EXPECT_GT(ink.count, 40);
-  EXPECT_GE(ink.left, 5);
-  EXPECT_GE(ink.top, 5);
-  EXPECT_LT(ink.right, 5 + size.width);
-  EXPECT_LT(ink.bottom, 5 + size.height);
-  // No antialiasing: nothing but text colour and background.
-  EXPECT_EQ(ink.count + inkOf(layer, kWhite).count, 80 * 60);
 }
 
 TEST(Canvas, OpaqueTextCoversItsCellAndTransparentTextOnlyItsGlyphs) {
-  for (const bool opaque : {true, false}) {
-    Layer layer(60, 40, kBlue);
-    TextSize size;
-    {
-      Canvas canvas(layer);
+  for (const Edges edges : kBothEdges) {
+    for (const bool opaque : {true, false}) {
+      Layer layer(60, 40, kBlue);
+      TextSize size;
+      {
+        Canvas canvas(layer, edges);
+        canvas.setFont(arial(20));
+        canvas.setTextColour(kBlack);
+        canvas.setTextBackground(kWhite, opaque);
+        canvas.textOut(10, 10, "il");
+        size = canvas.textSize("il");
+      }
+      const Ink background = inkOf(layer, kWhite);
+      const Ink blue = inkOf(layer, kBlue);
+      if (opaque) {
+        EXPECT_EQ(background.left, 10) << nameOf(edges);
+        EXPECT_EQ(background.top, 10) << nameOf(edges);
+        EXPECT_EQ(blue.count, 60 * 40 - size.width * size.height) << nameOf(edges);
+      } else {
+        EXPECT_EQ(background.count, 0) << nameOf(edges);
+        EXPECT_GT(blue.count, 60 * 40 - size.width * size.height) << nameOf(edges);
+      }
+      EXPECT_GT(inkNear(layer, kBlack, 0x50).count, 0) << nameOf(edges);
+    }
+  }
+}
+
+TEST(Canvas, AHaloRimsTheLettersSoNothingBeneathTouchesThem) {
+  for (const Edges edges : kBothEdges) {
+    // The letters alone on the halo's colour, then over stripes with and without a halo.
+    const auto write = [edges](Layer& layer, bool halo) {
+      Canvas canvas(layer, edges);
       canvas.setFont(arial(20));
       canvas.setTextColour(kBlack);
-      canvas.setTextBackground(kWhite, opaque);
-      canvas.textOut(10, 10, "il");
-      size = canvas.textSize("il");
+      canvas.setTextBackground(kWhite, false);
+      if (halo) canvas.setTextHalo(kYellow);
+      canvas.textOut(10, 5, "Hg7");
+    };
+    Layer alone(60, 30, kYellow);
+    write(alone, false);
+    const auto striped = [] {
+      Layer layer(60, 30, kWhite);
+      {
+        Canvas canvas(layer);
+        for (int y = 0; y < 30; y += 3)
+          canvas.fillRectangle(0, y, 60, y + 1, kBlue);
+      }
+      return layer;
+    };
+    Layer rimmed = striped();
+    write(rimmed, true);
+    Layer bare = striped();
+    write(bare, false);
+    int letters = 0;
+    int spoilt = 0;
+    int touched = 0;
+    for (int y = 0; y < 30; ++y) {
+      for (int x = 0; x < 60; ++x) {
+        if (alone.pixel(x, y) == kYellow) continue;
+        ++letters;
+        // Every pixel of a letter as on the halo's colour alone; the rim round it in
+        // that colour.
+        if (rimmed.pixel(x, y) != alone.pixel(x, y)) ++spoilt;
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+          if (alone.pixel(x + dx, y + dy) != kYellow) continue;
+          if (rimmed.pixel(x + dx, y + dy) != kYellow) ++spoilt;
+          if (bare.pixel(x + dx, y + dy) == kBlue) ++touched;
+        }
+      }
     }
-    const Ink background = inkOf(layer, kWhite);
-    const Ink blue = inkOf(layer, kBlue);
-    if (opaque) {
-      EXPECT_EQ(background.left, 10);
-      EXPECT_EQ(background.top, 10);
-      EXPECT_EQ(blue.count, 60 * 40 - size.width * size.height);
-    } else {
-      EXPECT_EQ(background.count, 0);
-      EXPECT_GT(blue.count, 60 * 40 - size.width * size.height);
-    }
-    EXPECT_GT(inkOf(layer, kBlack).count, 0);
+    EXPECT_GT(letters, 40) << nameOf(edges);
+    EXPECT_EQ(spoilt, 0) << nameOf(edges);
+    EXPECT_GT(touched, 0) << nameOf(edges) << ": without a halo the stripes touch the letters";
+    // Away from the letters the stripes are untouched.
+    EXPECT_EQ(rimmed.pixel(2, 0), kBlue) << nameOf(edges);
+    EXPECT_EQ(rimmed.pixel(57, 27), kBlue) << nameOf(edges);
   }
 }
 

@@ -25,12 +25,13 @@ struct Ink {
   int bottom = INT_MIN;
 };
 
-// The pixels of the colour (or, with matching false, of every other colour).
-inline Ink inkOf(const Layer& layer, unsigned int colour, bool matching = true) {
+// The pixels whose colour passes the test.
+template <typename Test>
+Ink inkWhere(const Layer& layer, Test test) {
   Ink ink;
   for (int y = 0; y < layer.height(); ++y) {
     for (int x = 0; x < layer.width(); ++x) {
-      if ((layer.pixel(x, y) == colour) != matching) continue;
+      if (!test(layer.pixel(x, y))) continue;
       ++ink.count;
       ink.left = std::min(ink.left, x);
       ink.right = std::max(ink.right, x);
@@ -39,6 +40,27 @@ inline Ink inkOf(const Layer& layer, unsigned int colour, bool matching = true) 
     }
   }
   return ink;
+}
+
+// The pixels of the colour (or, with matching false, of every other colour).
+inline Ink inkOf(const Layer& layer, unsigned int colour, bool matching = true) {
+  return inkWhere(layer, [&](unsigned int pixel) { return (pixel == colour) == matching; });
+}
+
+// Whether two colours differ by at most tolerance in each channel.
+inline bool near(unsigned int a, unsigned int b, unsigned int tolerance) {
+  for (unsigned int shift = 0; shift < 24; shift += 8) {
+    const unsigned int x = (a >> shift) & 0xFFU;
+    const unsigned int y = (b >> shift) & 0xFFU;
+    if ((x > y ? x - y : y - x) > tolerance) return false;
+  }
+  return true;
+}
+
+// The pixels within tolerance of the colour: the inside of a smooth drawing, whose edges
+// blend into what lies beneath.
+inline Ink inkNear(const Layer& layer, unsigned int colour, unsigned int tolerance) {
+  return inkWhere(layer, [&](unsigned int pixel) { return near(pixel, colour, tolerance); });
 }
 
 }  // namespace qiro

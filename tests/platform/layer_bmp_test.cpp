@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,22 @@ std::int32_t field(const std::vector<unsigned char>& bytes, std::size_t at, int 
   for (int i = size - 1; i >= 0; --i)
     value = (value << 8U) | bytes.at(at + i);
   return static_cast<std::int32_t>(value);
+}
+
+// The colour of a pixel of an 8-bit picture read back.
+unsigned colourAt(const QImage& image, int x, int y) {
+  const QRgb read = image.pixel(x, y);
+  return static_cast<unsigned>(qBlue(read)) << 16U | static_cast<unsigned>(qGreen(read)) << 8U |
+         static_cast<unsigned>(qRed(read));
+}
+
+int squaredDistance(unsigned a, unsigned b) {
+  int sum = 0;
+  for (unsigned shift = 0; shift < 24; shift += 8) {
+    const int d = static_cast<int>((a >> shift) & 0xFFU) - static_cast<int>((b >> shift) & 0xFFU);
+    sum += d * d;
+  }
+  return sum;
 }
 
 // A file of its own for each test, since ctest runs them side by side.
@@ -66,22 +83,23 @@ TEST_F(LayerBmp, WritesAn8BitPictureWithA256ColourTableThatKeepsEveryColour) {
   EXPECT_EQ(image.format(), QImage::Format_Indexed8);
   for (int y = 0; y < layer.height(); ++y) {
     for (int x = 0; x < layer.width(); ++x) {
-      const QRgb read = image.pixel(x, y);
-      const unsigned colour = static_cast<unsigned>(qBlue(read)) << 16U |
-                              static_cast<unsigned>(qGreen(read)) << 8U |
-                              static_cast<unsigned>(qRed(read));
-      EXPECT_EQ(colour, layer.pixel(x, y)) << x << "," << y;
+      EXPECT_EQ(colourAt(image, x, y), layer.pixel(x, y)) << x << "," << y;
     }
   }
 }
 
-TEST_F(LayerBmp, ALayerOfMoreThan256ColoursStillSavesAs8Bits) {
-  Layer layer(20, 20);
+TEST_F(LayerBmp, ALayerOfMoreThan256ColoursKeepsItsFlatColoursAndNearlyTheRest) {
+  // Flat areas in colours a fixed table would not hold, and 400 colours of one pixel each,
+  // as the blended edges of a smooth drawing give.
+  constexpr unsigned kOrange = 0x00A5FF;
+  constexpr unsigned kPale = 0x99FFFF;
+  Layer layer(40, 30, kOrange);
   {
     Canvas canvas(layer);
-    for (int y = 0; y < 20; ++y) {
-      for (int x = 0; x < 20; ++x) {
-        const auto colour = static_cast<unsigned>(x * 12 + (y * 12 << 8U) + ((x + y) * 6 << 16U));
+    canvas.fillRectangle(20, 0, 40, 10, kPale);
+    for (int y = 10; y < 30; ++y) {
+      for (int x = 20; x < 40; ++x) {
+        const auto colour = static_cast<unsigned>(x * 6 + (y * 8 << 8U) + ((x + y) * 3 << 16U));
         canvas.fillRectangle(x, y, x + 1, y + 1, colour);
       }
     }
@@ -90,7 +108,34 @@ TEST_F(LayerBmp, ALayerOfMoreThan256ColoursStillSavesAs8Bits) {
   const std::vector<unsigned char> bytes = fileBytes(path_);
   ASSERT_GE(bytes.size(), 54U);
   EXPECT_EQ(field(bytes, 28, 2), 8);
-  EXPECT_EQ(field(bytes, 18, 4), 20);
+  EXPECT_EQ(field(bytes, 18, 4), 40);
+  EXPECT_EQ(field(bytes, 46, 4), 256);
+
+  const QImage image(QString::fromStdString(path_.string()));
+  ASSERT_FALSE(image.isNull());
+  std::set<unsigned> table;
+  for (int y = 0; y < layer.height(); ++y) {
+    for (int x = 0; x < layer.width(); ++x)
+      table.insert(colourAt(image, x, y));
+  }
+  int kept = 0;
+  for (int y = 0; y < layer.height(); ++y) {
+    for (int x = 0; x < layer.width(); ++x) {
+      const unsigned original = layer.pixel(x, y);
+      const unsigned read = colourAt(image, x, y);
+      if (original == kOrange || original == kPale) {
+        EXPECT_EQ(read, original) << x << "," << y;
+        continue;
+      }
+      kept += read == original ? 1 : 0;
+      for (const unsigned other : table) {
+        EXPECT_GE(squaredDistance(other, original), squaredDistance(read, original))
+            << x << "," << y << " has a nearer colour in the table";
+      }
+    }
+  }
+  // The table holds the two flat colours and 254 of the others.
+  EXPECT_EQ(kept, 254);
 }
 
 TEST_F(LayerBmp, RefusesAnEmptyLayerAndAPathItCannotWrite) {

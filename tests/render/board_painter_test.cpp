@@ -140,8 +140,15 @@ TEST_F(MarkPaint, MarksOneThreeAndSixAreThoseThreeMarksInBlue) {
   grid.setMarks(1, singleNumberSet(1) | singleNumberSet(3) | singleNumberSet(6));
   const Layer page = paint(kContent);
   EXPECT_EQ(changed(blank, page), expected);
-  for (const Point& p : expected)
-    EXPECT_EQ(page.pixel(p.x, p.y), kMarkColour);
+  // Blue inside, blended at the edges into the halo's pale yellow, which shades into the
+  // page: red and green always equal, no other hue.
+  int blue = 0;
+  for (const Point& p : expected) {
+    const unsigned colour = page.pixel(p.x, p.y);
+    EXPECT_EQ(colour & 0xFFU, (colour >> 8U) & 0xFFU) << p.x << "," << p.y;
+    blue += nearColour(colour, kMarkColour, 0x40) ? 1 : 0;
+  }
+  EXPECT_GT(blue, 3 * 4);
 }
 
 TEST_F(MarkPaint, NoMarksOnAFilledCellWithTheLinkDisplayOrOnTheRulesPages) {
@@ -193,11 +200,14 @@ TEST_F(BoardPaint, LinkDisplayJoinsEveryPeerPairAndCirclesEachCell) {
                  (grid.cellY(i) * (4 - quarters) + grid.cellY(j) * quarters) / 4};
   };
   int pairs = 0;
+  // A smooth line of one pixel blends into the page beside it: its middle is mostly green.
+  constexpr unsigned kLine = 0x80;
+  constexpr unsigned kAnyGreen = 0xF0;
   for (int i = 1; i <= grid.cellCount(); ++i) {
     for (int k = 0; k < kMaxPeers && grid.peer(i, k) != 0; ++k) {
       const int j = grid.peer(i, k);
-      EXPECT_GT(countNear(page, along(i, j, 1), 1, kLinkColour), 0) << i << " to " << j;
-      EXPECT_GT(countNear(page, along(i, j, 3), 1, kLinkColour), 0) << i << " to " << j;
+      EXPECT_GT(countNear(page, along(i, j, 1), 1, kLinkColour, kLine), 0) << i << " to " << j;
+      EXPECT_GT(countNear(page, along(i, j, 3), 1, kLinkColour, kLine), 0) << i << " to " << j;
       ++pairs;
     }
   }
@@ -205,16 +215,18 @@ TEST_F(BoardPaint, LinkDisplayJoinsEveryPeerPairAndCirclesEachCell) {
   // Between the two hexagons no line at all: neither to a cell of the other hexagon nor,
   // from an empty peer slot, to the origin.
   for (int y = -60; y <= 60; ++y)
-    EXPECT_NE(at(page, {60, y}), kLinkColour) << y;
-  // Above the topmost cell nothing but its circle, of radius 4.
+    EXPECT_FALSE(nearColour(at(page, {60, y}), kLinkColour, kAnyGreen)) << y;
+  // Above the topmost cell nothing but its circle, of radius 4: filled green, its rim
+  // blended into the page.
   int top = 1;
   for (int c = 2; c <= grid.cellCount(); ++c) {
     if (grid.cellY(c) > grid.cellY(top)) top = c;
   }
   const Point centre = centreOf(grid, top);
-  for (int up = 0; up <= 4; ++up)
+  for (int up = 0; up <= 3; ++up)
     EXPECT_EQ(at(page, {centre.x, centre.y + up}), kLinkColour) << up;
-  EXPECT_NE(at(page, {centre.x, centre.y + 5}), kLinkColour);
+  EXPECT_TRUE(nearColour(at(page, {centre.x, centre.y + 4}), kLinkColour, kAnyGreen));
+  EXPECT_FALSE(nearColour(at(page, {centre.x, centre.y + 5}), kLinkColour, kAnyGreen));
 }
 
 class SelectionPaint : public PaintFixture {
@@ -242,8 +254,10 @@ TEST_F(SelectionPaint, OneHexagonSelectedThreeTimesShowsOnlyRed) {
   int red = 0;
   for (int y = 0; y < kPage; ++y) {
     for (int x = 0; x < kPage; ++x) {
+      // Red, white, or red blended into the white: full red, equal green and blue.
       const unsigned colour = page.pixel(x, y);
-      EXPECT_TRUE(colour == kWhite || colour == kSelectionNewest) << x << "," << y;
+      EXPECT_TRUE((colour & 0xFFU) == 0xFFU && ((colour >> 8U) & 0xFFU) == colour >> 16U)
+          << x << "," << y;
       if (colour == kSelectionNewest) ++red;
     }
   }

@@ -18,6 +18,17 @@ constexpr unsigned kWhite = 0xFFFFFF;
 constexpr int kPage = 400;
 constexpr int kOrigin = 200;  // the base origin, in the middle of the page
 
+// Whether two colours differ by at most tolerance in each channel: the inside of a smooth
+// drawing keeps its colour, its edges blend into what lies beneath.
+inline bool nearColour(unsigned a, unsigned b, unsigned tolerance) {
+  for (unsigned shift = 0; shift < 24; shift += 8) {
+    const unsigned x = (a >> shift) & 0xFFU;
+    const unsigned y = (b >> shift) & 0xFFU;
+    if ((x > y ? x - y : y - x) > tolerance) return false;
+  }
+  return true;
+}
+
 class PaintFixture : public ::testing::Test {
  protected:
   PaintFixture() { ensureApplication(); }
@@ -55,12 +66,15 @@ class PaintFixture : public ::testing::Test {
     return layer.pixel(deviceX(p.x), deviceY(p.y));
   }
 
-  // How many pixels of exactly that colour lie within radius (a square) of a board point.
-  static int countNear(const Layer& layer, Point p, int radius, unsigned colour) {
+  // How many pixels of that colour, to within tolerance in each channel, lie within radius
+  // (a square) of a board point.
+  static int countNear(const Layer& layer, Point p, int radius, unsigned colour,
+                       unsigned tolerance = 0) {
     int count = 0;
     for (int dy = -radius; dy <= radius; ++dy) {
       for (int dx = -radius; dx <= radius; ++dx) {
-        if (layer.pixel(deviceX(p.x) + dx, deviceY(p.y) + dy) == colour) ++count;
+        if (nearColour(layer.pixel(deviceX(p.x) + dx, deviceY(p.y) + dy), colour, tolerance))
+          ++count;
       }
     }
     return count;

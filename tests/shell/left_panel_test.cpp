@@ -47,11 +47,23 @@ TEST(NumberSelector, HitTestTakesTheNearestReferencePoint) {
 constexpr unsigned kBlack = 0;
 constexpr unsigned kWhite = 0xFFFFFF;
 
-int countNear(const Layer& layer, int x, int y, int radius, unsigned colour) {
+// Whether two colours differ by at most tolerance in each channel.
+bool nearColour(unsigned a, unsigned b, unsigned tolerance) {
+  for (unsigned shift = 0; shift < 24; shift += 8) {
+    const unsigned x = (a >> shift) & 0xFFU;
+    const unsigned y = (b >> shift) & 0xFFU;
+    if ((x > y ? x - y : y - x) > tolerance) return false;
+  }
+  return true;
+}
+
+// The pixels of the colour, to within tolerance, in the square of that radius round (x, y).
+int countNear(const Layer& layer, int x, int y, int radius, unsigned colour,
+              unsigned tolerance = 0) {
   int count = 0;
   for (int py = y - radius; py <= y + radius; ++py) {
     for (int px = x - radius; px <= x + radius; ++px)
-      count += layer.pixel(px, py) == colour;
+      count += nearColour(layer.pixel(px, py), colour, tolerance) ? 1 : 0;
   }
   return count;
 }
@@ -73,11 +85,14 @@ class LeftPanelFixture : public ::testing::Test {
 
 TEST_F(LeftPanelFixture, SelectedDigitIsMagentaAndTheOthersBlack) {
   const Layer layer = draw({.currentGridNumber = 2, .shownLevel = 4, .selectedNumber = 3});
+  // The strokes of a smooth digit, not their blended edges.
+  constexpr unsigned kStroke = 0x50;
   for (int k = 0; k < 6; ++k) {
     const Point label = sectorLabelPoint(k);
     const int digit = selectorDigit(k);
-    const int magenta = countNear(layer, kCx + label.x, kCy - label.y, 5, kSelectedDigitColour);
-    const int black = countNear(layer, kCx + label.x, kCy - label.y, 5, kBlack);
+    const int magenta =
+        countNear(layer, kCx + label.x, kCy - label.y, 5, kSelectedDigitColour, kStroke);
+    const int black = countNear(layer, kCx + label.x, kCy - label.y, 5, kBlack, kStroke);
     if (digit == 3) {
       EXPECT_GT(magenta, 5) << digit;
     } else {

@@ -101,6 +101,29 @@ TEST(FontHolder, DrawsOpaqueUntilAColourIsSetAndPutsBackTheCanvasFont) {
   EXPECT_EQ(canvas.font(), own);
 }
 
+TEST(FontHolder, AHaloRimsItsTextsUntilTheNextFont) {
+  // Text over a blue ground: with a halo of white, the pixels beside the letters are white.
+  const auto whiteBesideLetters = [](bool halo, bool createAgain) {
+    Layer layer(60, 30, kBlue);
+    Canvas canvas(layer);
+    FontHolder font;
+    font.create(20, 0, 0, false, 700, "Arial");
+    font.select(canvas);
+    font.setColour(kBlack);
+    if (halo) font.setHalo(kWhite);
+    if (createAgain) {
+      font.create(20, 0, 0, false, 700, "Arial");
+      font.select(canvas);
+      font.setColour(kBlack);
+    }
+    font.textOut(2, 2, "Ab");
+    return inkOf(layer, kWhite).count;
+  };
+  EXPECT_EQ(whiteBesideLetters(false, false), 0);
+  EXPECT_GT(whiteBesideLetters(true, false), 20);
+  EXPECT_EQ(whiteBesideLetters(true, true), 0);
+}
+
 constexpr int kTestBitmap = 90;  // 4 x 4: red, green above; blue, yellow below
 
 TEST(BitmapHolder, LoadsOnceAndStretchesTheWholePictureOntoTheRequestedSize) {

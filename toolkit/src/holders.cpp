@@ -58,6 +58,7 @@ void FontHolder::create(int height, int width, int escapement, bool italic, int 
   font_ = FontSpec{height, width, escapement, italic, weight, std::string(face.view())};
   offsetX_ = 0;
   offsetY_ = 0;
+  halo_.reset();
 }
 
 void FontHolder::createWithOffset(int height, int width, int escapement, bool italic, int weight,
@@ -103,6 +104,7 @@ void FontHolder::textOut(int x, int y, TextView text) {
   Canvas* device = device_.get();
   if (device == nullptr) return;
   device->setTextBackground(background_, opaque_);
+  device->setTextHalo(halo_);
   device->setTextColour(colour_);
   device->textOut(x, y, text.view());
 }

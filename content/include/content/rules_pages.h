@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/messages.h"
+#include "platform/geometry.h"
 #include "text/text.h"
 #include "toolkit/drawing_context.h"
 
@@ -20,6 +21,9 @@ constexpr Colour kRulesPageCyan = 0xFFFF00;
 // the pages.
 enum class PageFace { kInherited, kTitle, kBody };
 
+// Where a line stands from its x: starting there, centred on it, or ending there.
+enum class PageAlign { kLeft, kCentre, kRight };
+
 // One element of a page, in millimetres from the page centre, y up. A registered mark
 // takes only its place and size.
 struct PageLine {
@@ -29,7 +33,7 @@ struct PageLine {
   float size = 0;
   bool italic = false;
   int weight = 0;  // 0 is the normal weight
-  bool centred = false;
+  PageAlign align = PageAlign::kLeft;
   PageFace face = PageFace::kInherited;
   Text text;
 };
@@ -44,17 +48,26 @@ struct PageTextState {
 };
 PageTextState& pageTextState();
 
+// Where a text was drawn: its text cell (advance width by the font's cell height), in the
+// device's pixels.
+struct PageTextBox {
+  Rect rect;
+  Text text;
+};
+
 // One line in the shared face and line colour: height size mm, width a third of it,
-// escapement angle x 10, at the font's offset.
-void drawPageLine(DrawingContext& page, float x, float y, int angle, float size, bool italic,
-                  int weight, bool centred, TextView text);
-// The texts of page n over whatever the page holds; nothing outside 1 to 9.
-void drawPageText(DrawingContext& page, int n, Language language);
+// escapement angle x 10, at the font's offset; answers where it stands (nothing without a
+// device).
+PageTextBox drawPageLine(DrawingContext& page, float x, float y, int angle, float size, bool italic,
+                         int weight, PageAlign align, TextView text);
+// The texts of page n over whatever the page holds, and where each stands, in drawing
+// order; nothing outside 1 to 9.
+std::vector<PageTextBox> drawPageText(DrawingContext& page, int n, Language language);
 
 // Page n as the rules screen shows it, on a context at 100 dots per inch whose origin is the
 // page centre and whose device's pixel (0, 0) is the page's top left corner: a cyan fill,
 // the picture stretched over 800 x 600, the texts, then the page number in the top right
-// corner.
-void drawRulesPage(DrawingContext& page, int n, Language language);
+// corner. Answers where every text stands, the page number last.
+std::vector<PageTextBox> drawRulesPage(DrawingContext& page, int n, Language language);
 
 }  // namespace qiro

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,15 +53,26 @@ std::string resolvedFontFamily(const FontSpec& font);
 class Layer;
 class Bitmap;
 
-// Draws on a layer (later also on a window), without antialiasing, so every pixel is
-// predictable. The pen, brush and font stay until replaced. Texts are bytes of the
-// Western European code page. A canvas must not outlive what it draws on, and only one
-// canvas at a time draws on a layer (a second one draws nothing).
+// How a canvas treats the edges of what it draws.
+enum class Edges {
+  // Blended into what lies under them, so slanted lines, curves and letters look even.
+  kSmooth,
+  // Whole pixels of the drawing colour only, so every pixel is predictable: for bit masks
+  // and for tests that count pixels.
+  kExact,
+};
+
+// Draws on a layer (later also on a window). The pen, brush and font stay until replaced.
+// Texts are bytes of the Western European code page. A canvas must not outlive what it
+// draws on, and only one canvas at a time draws on a layer (a second one draws nothing).
+// Coordinates name whole pixels: a line or outline of odd width is centred on the pixels it
+// names, one of even width on their top left edges, so a level line of width w covers w
+// rows, smooth or exact; its slanted edges and ends are what smooth drawing blends.
 // Boxes (left, top, right, bottom) leave out their right column and bottom row, so a box
 // of width w covers w pixels.
 class Canvas {
  public:
-  explicit Canvas(Layer& layer);
+  explicit Canvas(Layer& layer, Edges edges = Edges::kSmooth);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
@@ -76,6 +88,12 @@ class Canvas {
   void setTextBackground(unsigned int colour, bool opaque);
   // Centred: the reference point is the top centre of the text, else its top left.
   void setTextCentred(bool centred);
+  // A halo is a rim of that colour round every letter, drawn just before the letters, so
+  // a text stays whole and readable over lines; none when empty (the start).
+  void setTextHalo(std::optional<unsigned int> colour);
+  // From the next drawing on; a shape a few pixels across stays crisp only when exact.
+  void setEdges(Edges edges);
+  Edges edges() const;
 
   // Both end points are drawn.
   void line(int x1, int y1, int x2, int y2);
@@ -134,8 +152,9 @@ class Layer {
   // Answers whether the file was written.
   bool savePng(std::string_view path) const;
   // An uncompressed 8-bit BMP with a 256-entry colour table. A layer of up to 256 colours
-  // keeps every colour exactly; a layer of more is reduced to a fixed table. The file is
-  // replaced only once it is complete. Answers whether it was written.
+  // keeps every colour exactly; in a layer of more, the 256 most frequent colours keep
+  // exactly (the flat colours of a drawing) and every other pixel takes the nearest of
+  // them. The file is replaced only once it is complete. Answers whether it was written.
   bool saveBmp(std::string_view path) const;
 
   // The image behind the layer, for the platform's own sources.

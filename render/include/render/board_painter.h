@@ -31,7 +31,8 @@ struct HexagonSelection {
 // Outlines entry index of the board's touching-hexagon list in colour; an index that
 // names no entry draws nothing.
 void paintHexagonSelection(Board& board, DrawingContext& context, int index, Colour colour);
-// Oldest in orange, previous in green, newest in red, so red is on top.
+// Oldest in orange, previous in green, newest in red, so red is on top; an entry that a
+// newer one repeats is not drawn.
 void paintSelectedHexagons(Board& board, DrawingContext& context,
                            const HexagonSelection& selection);
 

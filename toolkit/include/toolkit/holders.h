@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/canvas.h"
@@ -54,7 +55,7 @@ class BrushHolder {
 class FontHolder {
  public:
   // Releases the font it held, then holds a font of those values (no underline or
-  // strike-out; weight 100 to 900, 0 the normal weight) without text offset.
+  // strike-out; weight 100 to 900, 0 the normal weight) without text offset or halo.
   void create(int height, int width, int escapement, bool italic, int weight, TextView face);
   // The same, plus the text offset: (0, height / 2), times 1.2 (truncated) when the
   // escapement is not a multiple of 900, turned by escapement / 10 degrees.
@@ -67,6 +68,8 @@ class FontHolder {
   void setColour(Colour colour);
   void setBackground(Colour colour) { background_ = colour; }
   void setOpaque(bool opaque) { opaque_ = opaque; }
+  // A rim of that colour round the letters, so that a text stays whole over lines.
+  void setHalo(std::optional<Colour> colour) { halo_ = colour; }
   // The device's alignment: top centre when set, top left when clear.
   void setCentred(bool centred);
   // The whole text at device pixel (x, y) in the device's alignment, on its background
@@ -80,6 +83,7 @@ class FontHolder {
   Colour background() const { return background_; }
   bool opaque() const { return opaque_; }
   bool centred() const { return centred_; }
+  std::optional<Colour> halo() const { return halo_; }
   int offsetX() const { return offsetX_; }
   int offsetY() const { return offsetY_; }
 
@@ -91,6 +95,7 @@ class FontHolder {
   Colour background_ = 0xFFFFFF;
   bool opaque_ = true;
   bool centred_ = false;
+  std::optional<Colour> halo_;
   int offsetX_ = 0;
   int offsetY_ = 0;
 };

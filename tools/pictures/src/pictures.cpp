@@ -15,6 +15,7 @@
 #include "content/grid_collection.h"
 #include "game/grid.h"
 #include "game/levels.h"
+#include "game/number_set.h"
 #include "hexagon/shape.h"
 #include "platform/app.h"
 #include "render/board_painter.h"
@@ -39,29 +40,51 @@ constexpr std::string_view kUsage = "usage: qiro-pictures --out DIR";
 
 // Where the texts stand decides where the boards may go: on the cover the title takes the
 // upper right and the footer the bottom left; on the other pages the texts fill the right
-// side, and the caption and footer the rows below the boards.
-constexpr PageRect kRulesBoardZone = {20, 120, 345, 530};
-constexpr PageRect kSecondBoardZone = {20, 120, 420, 530};
+// side, and the caption and footer the rows below the boards. No board goes under the
+// buttons the rules screen lays over the page: "R" and "<" at the bottom left, ">" at the
+// bottom right.
+constexpr PageRect kRulesBoardZone = {20, 120, 345, 480};
+constexpr PageRect kSecondBoardZone = {20, 120, 390, 480};
 constexpr int kCoverBand = 150;
+// Pages 2 to 4 show one board at one size, the largest at which page 3's outlines of the
+// hexagons cut by the edge still fit.
+constexpr int kRulesCellSize = 78;
+// Pages 6 to 9 and the cover show their boards at one size too, the largest at which the
+// second board fits beside the texts.
+constexpr int kSecondCellSize = 74;
 constexpr int kPageBand = 110;
 
 std::array<PicturePlan, kRulesPageCount> makePlans() {
-  // Pages 2 to 4: a board of four hexagons at its first level.
-  const auto rulesBoard = [](std::vector<HexagonOutline> outlines) {
-    return BoardPlan{
-        "1222-65", kRulesBoardZone, BoardNumbers::kGivens, 1, {}, {}, std::move(outlines), {}};
+  // Pages 2 to 4: a board of four hexagons with the same fixed numbers on each page: those
+  // of its first level and two more, so that the red hexagon of page 2 is complete and the
+  // cell of page 4's question mark has one number left.
+  const auto board = [](std::string_view key, PageRect zone, BoardNumbers numbers) {
+    BoardPlan plan;
+    plan.key = key;
+    plan.zone = zone;
+    plan.numbers = numbers;
+    return plan;
+  };
+  const auto rulesBoard = [&board](std::vector<HexagonOutline> outlines) {
+    BoardPlan plan = board("1222-65", kRulesBoardZone, BoardNumbers::kGivens);
+    plan.shown = {"C:AF", "E:AF"};
+    plan.outlines = std::move(outlines);
+    return plan;
   };
   // Pages 6 to 9: a flower of seven hexagons with three more.
-  const auto secondBoard = [](int level, std::vector<std::string_view> emptied,
-                              std::vector<HexagonOutline> outlines) {
-    return BoardPlan{"1239-1", kSecondBoardZone,   BoardNumbers::kGivens, level,
-                     {},       std::move(emptied), std::move(outlines),   {}};
+  const auto secondBoard = [&board](int level, std::vector<std::string_view> emptied,
+                                    std::vector<HexagonOutline> outlines) {
+    BoardPlan plan = board("1239-1", kSecondBoardZone, BoardNumbers::kGivens);
+    plan.level = level;
+    plan.emptied = std::move(emptied);
+    plan.outlines = std::move(outlines);
+    return plan;
   };
-  const auto shapeBoard = [](std::string_view key, PageRect zone) {
-    return BoardPlan{key, zone, BoardNumbers::kNone, 1, {}, {}, {}, {}};
+  const auto shapeBoard = [&board](std::string_view key, PageRect zone) {
+    return board(key, zone, BoardNumbers::kNone);
   };
-  const auto coverBoard = [](std::string_view key, PageRect zone) {
-    return BoardPlan{key, zone, BoardNumbers::kSolution, 1, {}, {}, {}, {}};
+  const auto coverBoard = [&board](std::string_view key, PageRect zone) {
+    return board(key, zone, BoardNumbers::kSolution);
   };
 
   std::array<PicturePlan, kRulesPageCount> plans;
@@ -69,65 +92,68 @@ std::array<PicturePlan, kRulesPageCount> makePlans() {
       kRulesPageCyan,
       kPicturePink,
       kCoverBand,
-      110,
-      {coverBoard("1251-1", {20, 170, 290, 420}), coverBoard("1251-2", {300, 320, 540, 560}),
-       coverBoard("1251-3", {540, 320, 780, 560})}};
+      kSecondCellSize,
+      {coverBoard("1251-1", {20, 170, 290, 420}), coverBoard("1251-2", {300, 300, 540, 520}),
+       coverBoard("1251-3", {540, 300, 780, 520})}};
   // Two hexagons of six triangles that share two cells; the red one holds 1 to 6.
-  BoardPlan rule = rulesBoard({{"X", kOutlineRed}, {"XA", kOutlineGreen}});
-  rule.shown = {"C:AF"};
-  plans[1] = {kPictureGray, kRulesPageCyan, kPageBand, 130, {rule}};
-  // Two full hexagons, and two cut by the edge of the grid.
+  plans[1] = {kPictureGray,
+              kRulesPageCyan,
+              kPageBand,
+              kRulesCellSize,
+              {rulesBoard({{"X", kOutlineRed}, {"XA", kOutlineGreen}})}};
+  // Two whole hexagons in green, and two cut by the edge of the grid in red.
   plans[2] = {kPictureGray,
               kRulesPageCyan,
               kPageBand,
-              130,
-              {rulesBoard({{"X", kOutlineRed},
+              kRulesCellSize,
+              {rulesBoard({{"X", kOutlineGreen},
                            {"XAF", kOutlineGreen},
-                           {"XB", kOutlineGreen},
+                           {"XB", kOutlineRed},
                            {"XFF", kOutlineRed}})}};
-  // Which number goes here? Only one fits, once the hexagons round the cell are read
-  // together.
+  // A number the player placed, and a cell where only one number fits once the hexagons
+  // round it are read together.
   BoardPlan question = rulesBoard({});
-  question.questionMark = ":AF";
-  question.emptied = {":AF"};
-  question.shown = {"E:AF"};
-  plans[3] = {kPictureGray, kRulesPageCyan, kPageBand, 130, {question}};
-  // Other shapes, empty: the other example grids, a flower with three more hexagons and
-  // two small boards.
+  question.placed = {"A:AB"};
+  question.questionMark = "F:AF";
+  plans[3] = {kPictureGray, kRulesPageCyan, kPageBand, kRulesCellSize, {question}};
+  // Three grids of the edition, empty: the ring round its hole above, the triangle and the
+  // parallelogram below.
   plans[4] = {kPictureGray,
               kRulesPageCyan,
               kPageBand,
-              64,
-              {shapeBoard("1239-1", {20, 120, 345, 350}), shapeBoard("1251-2", {20, 350, 180, 530}),
-               shapeBoard("1251-3", {180, 350, 345, 530})}};
-  // The last number of a hexagon: five of its six corners are given at the first level.
-  plans[5] = {
-      kPictureGray, kRulesPageCyan, kPageBand, 110, {secondBoard(1, {}, {{"X", kOutlineRed}})}};
+              40,
+              {shapeBoard("2043-5", {20, 120, 345, 320}), shapeBoard("2026-1", {20, 320, 180, 480}),
+               shapeBoard("1950-30", {180, 320, 345, 480})}};
+  // The last number of a hexagon: five of its six cells are given at the first level; and
+  // a hexagon with two empty cells, one of which a peer decides.
+  plans[5] = {kPictureGray,
+              kRulesPageCyan,
+              kPageBand,
+              kSecondCellSize,
+              {secondBoard(1, {}, {{"X", kOutlineRed}, {"XA", kOutlineGreen}})}};
   // The three hexagons that see one cell: together they leave it one number.
   plans[6] = {kPictureGray,
               kRulesPageCyan,
               kPageBand,
-              110,
+              kSecondCellSize,
               {secondBoard(1, {":AB"},
                            {{"X", kOutlineRed}, {"XA", kOutlineGreen}, {"XB", kOutlineOrange}})}};
-  // Two hexagons sharing two empty cells that can only hold the same two numbers.
-  plans[7] = {kPictureGray,
-              kRulesPageCyan,
-              kPageBand,
-              110,
-              {secondBoard(1, {"D:AF", ":AF"}, {{"XD", kOutlineRed}, {"XE", kOutlineGreen}})}};
-  // The same board at a harder level: fewer givens.
+  // Pencil marks: two hexagons sharing two empty cells marked with the same two numbers, the
+  // other empty cells of the green one marked with what their peers leave them, and one
+  // cell just given all six.
+  BoardPlan pairs = secondBoard(1, {"D:AF", ":AF"}, {{"XD", kOutlineRed}, {"XE", kOutlineGreen}});
+  pairs.marks = {
+      {"D:AF", "35"}, {"DE:AB", "35"}, {"E:AF", "245"}, {"EE:AB", "245"}, {"AB:AF", "123456"}};
+  plans[7] = {kPictureGray, kRulesPageCyan, kPageBand, kSecondCellSize, {pairs}};
+  // The same board at a harder level, with fewer givens, and three hexagons outlined as the
+  // game outlines the last three the player clicked.
   plans[8] = {
       kPictureGray,
       kRulesPageCyan,
       kPageBand,
-      110,
+      kSecondCellSize,
       {secondBoard(6, {}, {{"XCD", kOutlineRed}, {"XAA", kOutlineGreen}, {"XE", kOutlineOrange}})}};
   return plans;
-}
-
-int toPicture(int pagePixels) {
-  return pagePixels * kPictureWidth / kRulesPageWidth;
 }
 
 // A box of board pixels (y upward: top > bottom) that grows to take in points.
@@ -232,8 +258,8 @@ BoardExtent extentOf(Board& board, const BoardPlan& plan, const DrawingContext& 
 
 // The board centred in its zone by its cells, with everything it draws inside the zone.
 bool fitsIn(const BoardExtent& extent, const PageRect& zone) {
-  const int halfWidth = toPicture(zone.right - zone.left) / 2;
-  const int halfHeight = toPicture(zone.bottom - zone.top) / 2;
+  const int halfWidth = (zone.right - zone.left) / 2;
+  const int halfHeight = (zone.bottom - zone.top) / 2;
   const Box& all = extent.all.box();
   return all.left >= extent.cells.centreX() - halfWidth &&
          all.right < extent.cells.centreX() + halfWidth &&
@@ -274,12 +300,12 @@ bool drawBoard(const BoardPlan& plan, int cellSize, DrawingContext& context, Can
   Grid& grid = board.grid();
 
   const BoardExtent extent = extentOf(board, plan, context);
-  context.setBaseOrigin(toPicture(plan.zone.left + plan.zone.right) / 2 - extent.cells.centreX(),
-                        toPicture(plan.zone.top + plan.zone.bottom) / 2 + extent.cells.centreY());
+  context.setBaseOrigin((plan.zone.left + plan.zone.right) / 2 - extent.cells.centreX(),
+                        (plan.zone.top + plan.zone.bottom) / 2 + extent.cells.centreY());
   context.setOriginMm(0, 0);
   board.setBoardContext(&context);
+  // Painted as a board in play, so that the planned pencil marks show.
   PaintState state;
-  state.rulesScreen = true;
   paintBoardBackground(board, context, state);
   paintBoardContent(board, context, state);
   for (const HexagonOutline& outline : plan.outlines)
@@ -316,13 +342,30 @@ Board* loadPlannedBoard(const BoardPlan& plan, int cellSize) {
     cell.given = shown;
     cell.marks = 0;
   }
-  for (const auto& [labels, shown] : {std::pair{&plan.shown, true}, {&plan.emptied, false}}) {
-    for (const std::string_view label : *labels) {
+  struct Change {
+    const std::vector<std::string_view>* cells;
+    bool filled;
+    bool given;
+  };
+  for (const Change& change : {Change{&plan.shown, true, true}, Change{&plan.emptied, false, false},
+                               Change{&plan.placed, true, false}}) {
+    for (const std::string_view label : *change.cells) {
       GridCell* cell = grid.cellRecord(grid.findCell(label));
       if (cell == nullptr) return nullptr;
-      cell->value = shown ? cell->solution : 0;
-      cell->given = shown;
+      cell->value = change.filled ? cell->solution : 0;
+      cell->given = change.given;
     }
+  }
+  for (const CellMarks& marks : plan.marks) {
+    const int c = grid.findCell(marks.cell);
+    if (c == 0 || marks.numbers.empty()) return nullptr;
+    NumberSet set = 0;
+    for (const char digit : marks.numbers) {
+      const NumberSet one = singleNumberSet(digit - '0');
+      if (one == 0) return nullptr;
+      set |= one;
+    }
+    grid.setMarks(c, set);
   }
   if (!plan.questionMark.empty() && grid.findCell(plan.questionMark) == 0) return nullptr;
   for (const HexagonOutline& outline : plan.outlines) {
@@ -342,18 +385,23 @@ int touchingIndexOf(const Grid& grid, std::string_view hexagon) {
 
 Layer drawPicture(int n) {
   if (n < 1 || n > kRulesPageCount) return Layer(0, 0);
+  return drawPicture(picturePlan(n));
+}
+
+Layer drawPicture(const PicturePlan& plan) {
   ensureApplication();
-  const PicturePlan& plan = picturePlan(n);
   Layer layer(kPictureWidth, kPictureHeight, plan.page);
-  Canvas canvas(layer);
-  canvas.fillRectangle(0, 0, kPictureWidth, toPicture(plan.bandBottom), plan.band);
-  DrawingContext context;
-  // Each board then puts the origin on its own area.
-  context.setUpScreenPage(kDotsPerInch, kPictureWidth, kPictureHeight, 0, 0, &canvas);
-  const std::optional<int> cellSize = cellSizeFor(plan, context);
-  if (!cellSize) return Layer(0, 0);
-  for (const BoardPlan& boardPlan : plan.boards) {
-    if (!drawBoard(boardPlan, *cellSize, context, canvas)) return Layer(0, 0);
+  {
+    Canvas canvas(layer);
+    canvas.fillRectangle(0, 0, kPictureWidth, plan.bandBottom, plan.band);
+    DrawingContext context;
+    // Each board then puts the origin on its own area.
+    context.setUpScreenPage(kDotsPerInch, kPictureWidth, kPictureHeight, 0, 0, &canvas);
+    const std::optional<int> cellSize = cellSizeFor(plan, context);
+    if (!cellSize) return Layer(0, 0);
+    for (const BoardPlan& boardPlan : plan.boards) {
+      if (!drawBoard(boardPlan, *cellSize, context, canvas)) return Layer(0, 0);
+    }
   }
   return layer;
 }

@@ -15,10 +15,10 @@
 
 namespace qiro {
 
-// The pictures have the shape of the page the texts are laid out on, at half as large
-// again; the page stretches them onto itself.
-constexpr int kPictureWidth = 1200;
-constexpr int kPictureHeight = 900;
+// The pictures are drawn at the size of the page the texts are laid out on, so the page
+// shows them pixel for pixel: a line one pixel wide stays a line.
+constexpr int kPictureWidth = kRulesPageWidth;
+constexpr int kPictureHeight = kRulesPageHeight;
 
 constexpr Colour kPicturePink = 0xCC99FF;
 constexpr Colour kPictureGray = 0xCCCCCC;
@@ -44,17 +44,26 @@ struct HexagonOutline {
   Colour colour = kOutlineRed;
 };
 
-// One example board: its grid, where it stands and what it shows. Every shown number is
-// drawn as a given one.
+// The pencil marks of one cell, as digits ("35" for marks 3 and 5).
+struct CellMarks {
+  std::string_view cell;
+  std::string_view numbers;
+};
+
+// One example board: its grid, where it stands and what it shows. The numbers of the level
+// and the cells shown are drawn as given ones (black), the cells placed as the player's
+// (magenta); only the cells named have pencil marks.
 struct BoardPlan {
   std::string_view key;
   PageRect zone;
   BoardNumbers numbers = BoardNumbers::kGivens;
   int level = 1;
-  std::vector<std::string_view> shown;    // cells shown though the level does not give them
+  std::vector<std::string_view> shown;    // cells given though the level does not give them
   std::vector<std::string_view> emptied;  // cells left empty though the level gives them
-  std::vector<HexagonOutline> outlines;   // drawn in this order, so the last is on top
-  std::string_view questionMark;          // the cell a large red "?" stands on, if any
+  std::vector<std::string_view> placed;   // cells holding the player's number, its solution
+  std::vector<CellMarks> marks;
+  std::vector<HexagonOutline> outlines;  // drawn in this order, so the last is on top
+  std::string_view questionMark;         // the cell a large red "?" stands on, if any
 };
 
 struct PicturePlan {
@@ -69,8 +78,8 @@ struct PicturePlan {
 const PicturePlan& picturePlan(int n);
 
 // Loads the plan's grid into grid slot 1 at the cell size, holding exactly the planned
-// numbers (all given) and no pencil marks, and answers its board; null when the plan names
-// a grid, cell or hexagon that does not exist.
+// numbers and pencil marks, and answers its board; null when the plan names a grid, cell or
+// hexagon that does not exist, or marks that are not digits 1 to 6.
 Board* loadPlannedBoard(const BoardPlan& plan, int cellSize);
 
 // Entry of the board's touching-hexagon list that is the hexagon named; 0 for none.
@@ -79,6 +88,8 @@ int touchingIndexOf(const Grid& grid, std::string_view hexagon);
 // Picture n, 1 to 9, at kPictureWidth x kPictureHeight; an empty layer for any other n, or
 // when its plan cannot be drawn.
 Layer drawPicture(int n);
+// The picture of a plan; an empty layer when it cannot be drawn.
+Layer drawPicture(const PicturePlan& plan);
 
 // qiro-pictures --out DIR: writes DIR/1.bmp to DIR/9.bmp, making DIR when it is missing.
 // args follow the program name. Answers the exit status: 0, 1 when a picture cannot be

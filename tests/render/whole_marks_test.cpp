@@ -1,0 +1,133 @@
+// Every built-in grid at every zoom step the game offers, with all six pencil marks on every
+// empty cell: no line may cover any part of a mark, and every hexagon centre dot shows its
+// white fill.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/builtin_grids.h"
+#include "content/grid_collection.h"
+#include "game/number_set.h"
+#include "platform/app.h"
+#include "platform/canvas.h"
+#include "render/board.h"
+#include "render/board_painter.h"
+#include "render/palette.h"
+
+namespace qiro {
+namespace {
+
+constexpr int kSlot = 3;
+constexpr int kMargin = 20;
+constexpr int kZoomSteps[] = {40, 50, 60, 70};
+constexpr std::pair<int, int> kDotFill[] = {{-1, -1}, {0, -1}, {-1, 0}, {0, 0}};
+constexpr std::pair<int, int> kDotRim[] = {{-2, -1}, {-2, 0}, {1, -1}, {1, 0},
+                                           {-1, -2}, {0, -2}, {-1, 1}, {0, 1}};
+
+struct Ink {
+  int dx;
+  int dy;
+  unsigned colour;
+};
+
+// The pixels mark k paints on a clear cell, relative to the point its text is written at
+// (the top centre): every pixel that is not the cell's own colour.
+std::vector<Ink> markAlone(const BoardSizes& sizes, int k) {
+  const unsigned fill = displayPalette().cellFill;
+  const int side = 4 * sizes.markHeight;
+  Layer layer(side, side, fill);
+  {
+    Canvas canvas(layer);
+    canvas.setFont({sizes.markHeight, sizes.markWidth, 0, false, 200, "Arial"});
+    canvas.setTextColour(kMarkColour);
+    canvas.setTextBackground(fill, false);
+    canvas.setTextCentred(true);
+    canvas.textOut(side / 2, side / 4, std::string(1, static_cast<char>('0' + k)));
+  }
+  std::vector<Ink> ink;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      if (layer.pixel(x, y) != fill) ink.push_back({x - side / 2, y - side / 4, layer.pixel(x, y)});
+    }
+  }
+  return ink;
+}
+
+TEST(WholeMarks, NoLineCoversAMarkOrACentreDotOnAnyBuiltInGridAtAnyZoom) {
+  ensureApplication();
+  GridCollection collection;
+  for (const BuiltinGrid& entry : builtinGrids()) {
+    for (const int zoom : kZoomSteps) {
+      const std::string where = std::string(entry.key) + " at zoom " + std::to_string(zoom);
+      ASSERT_TRUE(collection.loadBuiltinGrid(kSlot, entry.key)) << where;
+      Board& board = boardSlot(kSlot);
+      Grid& grid = board.grid();
+      board.setCellSizePx(zoom);
+      board.setCellStyle(kTriangleCellStyle);
+      grid.prepareForPlay();
+      for (int c = 1; c <= grid.cellCount(); ++c) {
+        if (grid.cellIsEmpty(c)) grid.setMarks(c, kAllNumbers);
+      }
+
+      const Box box = grid.boundingBox();
+      const int originX = kMargin - box.left;
+      const int originY = kMargin + box.top;
+      Layer page(box.right - box.left + 2 * kMargin, box.top - box.bottom + 2 * kMargin);
+      {
+        Canvas canvas(page);
+        DrawingContext context;
+        context.setUpScreenPage(96, page.width(), page.height(), originX, originY, &canvas);
+        PaintState state;
+        paintBoardBackground(board, context, state);
+        paintBoardContent(board, context, state);
+      }
+
+      const BoardSizes sizes = board.sizes();
+      int marks = 0;
+      int covered = 0;
+      std::string first;
+      for (int k = 1; k <= 6; ++k) {
+        const std::vector<Ink> alone = markAlone(sizes, k);
+        ASSERT_FALSE(alone.empty()) << where << " mark " << k;
+        for (int c = 1; c <= grid.cellCount(); ++c) {
+          if (!grid.cellIsEmpty(c)) continue;
+          ++marks;
+          const Point at = grid.markPosition(c, k);
+          const int x = originX + at.x;
+          const int y = originY - at.y - sizes.markLift;
+          for (const Ink& ink : alone) {
+            if (page.pixel(x + ink.dx, y + ink.dy) == ink.colour) continue;
+            if (covered++ == 0) {
+              first = "cell " + std::to_string(c) + " mark " + std::to_string(k) + " at " +
+                      std::to_string(x + ink.dx) + "," + std::to_string(y + ink.dy);
+            }
+            break;
+          }
+        }
+      }
+      EXPECT_GT(marks, 0) << where;
+      EXPECT_EQ(covered, 0) << where << ": " << covered << " marks not whole, first " << first;
+
+      // A dot of radius 2 (at 96 dots per inch) fills the four pixels round the centre
+      // point and rims them in black.
+      int hidden = 0;
+      for (int h = 1; h <= grid.hexagonCount(); ++h) {
+        const Point centre = grid.hexagonCentre(h);
+        const int x = originX + centre.x;
+        const int y = originY - centre.y;
+        bool whole = true;
+        for (const auto& [dx, dy] : kDotFill)
+          whole = whole && page.pixel(x + dx, y + dy) == kCentreDotFill;
+        for (const auto& [dx, dy] : kDotRim)
+          whole = whole && page.pixel(x + dx, y + dy) == kCentreDotOutline;
+        if (!whole && hidden++ == 0) first = "hexagon " + std::to_string(h);
+      }
+      EXPECT_EQ(hidden, 0) << where << ": " << hidden << " centre dots covered, first " << first;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qiro
