@@ -15,6 +15,8 @@ function(qiro_test name)
   cmake_parse_arguments(TEST "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${TEST_SOURCES})
   target_link_libraries(${name} PRIVATE ${TEST_DEPENDS} GTest::gtest GTest::gtest_main)
+  # The helpers several test folders share (tests/*.h).
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   # Anything that draws runs headless, whatever display the machine has, and tones go to
   # SDL's dummy audio device, whatever sound the machine has.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

@@ -1,6 +1,7 @@
 // The canvas on QPainter, the layers and bitmaps on QImage.
 #include "platform/canvas.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFont>
 #include <QFontInfo>
@@ -508,23 +509,35 @@ unsigned int Layer::pixel(int x, int y) const {
   return colourOf(image_->image.pixel(x, y));
 }
 
-bool Layer::savePng(std::string_view path) const {
-  if (!image_ || image_->image.isNull()) return false;
-  const QString name =
-      QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
-  return image_->image.save(name, "PNG");
-}
+namespace {
 
-bool Layer::saveBmp(std::string_view path) const {
-  if (!image_ || image_->image.isNull()) return false;
-  QImage indexed = indexedCopy(image_->image);
+// Writes into a new file beside path and puts it in place only once every byte is written
+// and on the disk: a write cut short (a full disk, a size limit) fails instead of leaving a
+// cut file, and whatever stood at path stays as it was. The picture is made in memory and
+// written unbuffered, since a buffered write that fails at the final flush goes unreported.
+bool saveWhole(const QImage& image, std::string_view path, const char* format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format)) return false;
   QSaveFile file(QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size()))));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (!indexed.save(&file, "BMP")) {
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+  if (file.write(bytes) != bytes.size()) {
     file.cancelWriting();
     return false;
   }
   return file.commit();
+}
+
+}  // namespace
+
+bool Layer::savePng(std::string_view path) const {
+  if (!image_ || image_->image.isNull()) return false;
+  return saveWhole(image_->image, path, "PNG");
+}
+
+bool Layer::saveBmp(std::string_view path) const {
+  if (!image_ || image_->image.isNull()) return false;
+  return saveWhole(indexedCopy(image_->image), path, "BMP");
 }
 
 // ---- Bitmap

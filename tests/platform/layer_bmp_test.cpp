@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "ink.h"
 #include "platform/canvas.h"
 
@@ -147,6 +148,28 @@ TEST_F(LayerBmp, RefusesAnEmptyLayerAndAPathItCannotWrite) {
   EXPECT_EQ(fileBytes(path_).size(), 3U);
   EXPECT_FALSE(Layer(2, 2).saveBmp((path_ / "inside-a-file.bmp").string()));
   EXPECT_FALSE(Layer(2, 2).saveBmp("/nonexistent-folder/never.bmp"));
+}
+
+// Both writers: a write cut short (here by a size limit, as by a full disk) answers false
+// and leaves the earlier file as it was, with nothing beside it.
+TEST_F(LayerBmp, AWriteCutShortFailsAndLeavesTheEarlierFile) {
+  using Save = bool (Layer::*)(std::string_view) const;
+  for (const Save save : {&Layer::saveBmp, &Layer::savePng}) {
+    std::ofstream(path_) << "old";
+    const Layer layer(300, 200, 0x00FF00);
+    bool written = true;
+    {
+      const FileSizeLimit limit(100);
+      written = (layer.*save)(path_.string());
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(fileBytes(path_), (std::vector<unsigned char>{'o', 'l', 'd'}));
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(path_.parent_path())) {
+      files += entry.path().filename().string().starts_with(path_.filename().string()) ? 1 : 0;
+    }
+    EXPECT_EQ(files, 1);
+  }
 }
 
 }  // namespace

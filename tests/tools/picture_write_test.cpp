@@ -1,9 +1,7 @@
 // Tests of how qiro-tool render and page write their pictures: a file is only ever
 // replaced by a whole new one, and a failed write is reported.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,34 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "tool_run.h"
 
 namespace qiro {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Writes beyond the first bytes of a file fail while it lives, as on a full disk, for
-// root too.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit lowered = saved_;
-    lowered.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*oldHandler_)(int);
-};
 
 std::string contentsOf(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

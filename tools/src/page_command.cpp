@@ -4,7 +4,6 @@
 
 #include "arguments.h"
 #include "content/rules_pages.h"
-#include "picture_file.h"
 #include "platform/app.h"
 #include "platform/canvas.h"
 #include "tools/tool.h"
@@ -51,7 +50,7 @@ int runPageCommand(ToolArguments args, std::istream& /*in*/, std::ostream& /*out
   context.setUpScreenPage(kPageDotsPerInch, kRulesPageWidth, kRulesPageHeight, kRulesPageWidth / 2,
                           kRulesPageHeight / 2, &canvas);
   drawRulesPage(context, *page, language);
-  if (!savePngReplacing(layer, outPath)) {
+  if (!layer.savePng(outPath)) {
     err << "qiro-tool page: cannot write '" << outPath << "'\n";
     return kToolFailure;
   }

@@ -13,7 +13,6 @@
 #include "game/levels.h"
 #include "game/moves.h"
 #include "grid_source.h"
-#include "picture_file.h"
 #include "platform/app.h"
 #include "platform/canvas.h"
 #include "render/board.h"
@@ -171,7 +170,7 @@ int runRenderCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out
   paintBoardContent(board, context, state);
   paintSelectedHexagons(board, context, options.selection);
 
-  if (!savePngReplacing(layer, options.out)) {
+  if (!layer.savePng(options.out)) {
     err << "qiro-tool render: cannot write " << options.out << '\n';
     return kToolFailure;
   }

@@ -149,7 +149,8 @@ class Layer {
   int height() const;
   // The colour at (x, y); 0 outside the layer.
   unsigned int pixel(int x, int y) const;
-  // Answers whether the file was written.
+  // The file is replaced only once the new one is whole and on the disk; a failed write
+  // leaves it as it was. Answers whether it was written.
   bool savePng(std::string_view path) const;
   // An uncompressed 8-bit BMP with a 256-entry colour table. A layer of up to 256 colours
   // keeps every colour exactly; in a layer of more, the 256 most frequent colours keep
