@@ -202,6 +202,9 @@ void paintBoardContent(Board& board, DrawingContext& context, PaintState& state)
   context.setPen(board.sizes().heavyPen, palette.border);
   drawChains(context, shape, grid.links2());
 
+  for (const OutlinedHexagon& outline : state.outlines)
+    paintHexagonSelection(board, context, outline.index, outline.colour);
+
   // The dots and the marks after the lines, so that no line covers them.
   drawCentreDots(context, board, state);
   if (device != nullptr && !state.linkDisplay && !state.rulesScreen)
@@ -226,15 +229,22 @@ void paintHexagonSelection(Board& board, DrawingContext& context, int index, Col
   context.popOrigin();
 }
 
-void paintSelectedHexagons(Board& board, DrawingContext& context,
-                           const HexagonSelection& selection) {
+std::vector<OutlinedHexagon> selectionOutlines(const HexagonSelection& selection) {
   // An entry a newer one repeats lies wholly under it: drawn, it would only tint the
   // blended edges of the newer outline.
+  std::vector<OutlinedHexagon> outlines;
   if (selection.oldest != selection.previous && selection.oldest != selection.newest)
-    paintHexagonSelection(board, context, selection.oldest, kSelectionOldest);
+    outlines.push_back({selection.oldest, kSelectionOldest});
   if (selection.previous != selection.newest)
-    paintHexagonSelection(board, context, selection.previous, kSelectionPrevious);
-  paintHexagonSelection(board, context, selection.newest, kSelectionNewest);
+    outlines.push_back({selection.previous, kSelectionPrevious});
+  outlines.push_back({selection.newest, kSelectionNewest});
+  return outlines;
+}
+
+void paintSelectedHexagons(Board& board, DrawingContext& context,
+                           const HexagonSelection& selection) {
+  for (const OutlinedHexagon& outline : selectionOutlines(selection))
+    paintHexagonSelection(board, context, outline.index, outline.colour);
 }
 
 }  // namespace qiro

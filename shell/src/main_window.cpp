@@ -181,7 +181,10 @@ void MainWindow::paintBoard(Canvas& canvas, int width, int height) {
   PaintState paint{.busyDepth = state_.busyDepth,
                    .linkDisplay = state_.linkDisplay,
                    .rulesScreen = state_.screenMode == kRulesScreen,
-                   .arrows = layout_.arrows};
+                   .arrows = layout_.arrows,
+                   .outlines = state_.screenMode == kPlayingScreen
+                                   ? selectionOutlines(selection_)
+                                   : std::vector<OutlinedHexagon>{}};
   // The content goes on the window's own image, over the copy of the background; the region
   // is applied first so that the window shows its new shape with the new picture.
   if (state_.screenMode == kPlayingScreen) applyRegion();
@@ -195,7 +198,6 @@ void MainWindow::paintBoard(Canvas& canvas, int width, int height) {
         screen_.setDevice(&frame);
         if (state_.screenMode != kRulesScreen) paintBoardContent(board, screen_, paint);
         screen_.setOriginMm(0, 0);
-        if (state_.screenMode == kPlayingScreen) paintSelectedHexagons(board, screen_, selection_);
       });
   splash_.hide();
   if (!window_->isVisible() && !window_->isMinimised()) window_->show();

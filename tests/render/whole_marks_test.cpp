@@ -1,6 +1,6 @@
 // Every built-in grid at every zoom step the game offers, with all six pencil marks on every
-// empty cell: no line may cover any part of a mark, and every hexagon centre dot shows its
-// white fill.
+// empty cell and every hexagon outlined as a selection: no line may cover any part of a
+// mark, and every hexagon centre dot shows its white fill.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -80,6 +80,10 @@ TEST(WholeMarks, NoLineCoversAMarkOrACentreDotOnAnyBuiltInGridAtAnyZoom) {
         DrawingContext context;
         context.setUpScreenPage(96, page.width(), page.height(), originX, originY, &canvas);
         PaintState state;
+        grid.ensureTouchingList();
+        constexpr Colour kColours[] = {kSelectionOldest, kSelectionPrevious, kSelectionNewest};
+        for (int i = 1; i <= grid.touchingCount(); ++i)
+          state.outlines.push_back({i, kColours[i % 3]});
         paintBoardBackground(board, context, state);
         paintBoardContent(board, context, state);
       }

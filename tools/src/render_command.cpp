@@ -166,9 +166,9 @@ int runRenderCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out
 
   PaintState state;
   state.linkDisplay = options.links;
+  state.outlines = selectionOutlines(options.selection);
   paintBoardBackground(board, context, state);
   paintBoardContent(board, context, state);
-  paintSelectedHexagons(board, context, options.selection);
 
   if (!layer.savePng(options.out)) {
     err << "qiro-tool render: cannot write " << options.out << '\n';

@@ -1,6 +1,9 @@
 // The board painter: the background pass (cell triangles and holes), the content pass
-// (numbers, pencil marks, links, centres, mesh lines, pan arrows) and the selected hexagons.
+// (numbers, links, mesh lines, outlined hexagons, centres, pencil marks, pan arrows) and the
+// selected hexagons.
 #pragma once
+
+#include <vector>
 
 #include "render/board.h"
 #include "render/pan_arrows.h"
@@ -8,12 +11,21 @@
 
 namespace qiro {
 
+// Entry index of the board's touching-hexagon list, outlined in colour.
+struct OutlinedHexagon {
+  int index = 0;
+  Colour colour = 0;
+};
+
 // What the painter needs of the shell, owned by the caller.
 struct PaintState {
   int busyDepth = 0;         // raised while a pass runs
   bool linkDisplay = false;  // show the peer links instead of the pencil marks
   bool rulesScreen = false;  // the rules pages show their boards without pencil marks
   PanArrows arrows;
+  // Drawn by the content pass in this order over the mesh, under the centre dots and the
+  // marks, so that no outline covers a mark.
+  std::vector<OutlinedHexagon> outlines;
 };
 
 // Each pass saves the context's origin, draws from the base origin and puts the origin
@@ -32,7 +44,8 @@ struct HexagonSelection {
 // names no entry draws nothing.
 void paintHexagonSelection(Board& board, DrawingContext& context, int index, Colour colour);
 // Oldest in orange, previous in green, newest in red, so red is on top; an entry that a
-// newer one repeats is not drawn.
+// newer one repeats is left out.
+std::vector<OutlinedHexagon> selectionOutlines(const HexagonSelection& selection);
 void paintSelectedHexagons(Board& board, DrawingContext& context,
                            const HexagonSelection& selection);
 

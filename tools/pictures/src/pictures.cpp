@@ -306,10 +306,10 @@ bool drawBoard(const BoardPlan& plan, int cellSize, DrawingContext& context, Can
   board.setBoardContext(&context);
   // Painted as a board in play, so that the planned pencil marks show.
   PaintState state;
+  for (const HexagonOutline& outline : plan.outlines)
+    state.outlines.push_back({touchingIndexOf(grid, outline.hexagon), outline.colour});
   paintBoardBackground(board, context, state);
   paintBoardContent(board, context, state);
-  for (const HexagonOutline& outline : plan.outlines)
-    paintHexagonSelection(board, context, touchingIndexOf(grid, outline.hexagon), outline.colour);
   if (!plan.questionMark.empty()) drawQuestionMark(grid, plan, cellSize, context, canvas);
   board.setBoardContext(nullptr);
   return true;
