@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
+#include <QRawFont>
 #include <QSaveFile>
 #include <QStaticText>
 #include <algorithm>
@@ -46,11 +47,41 @@ QBrush qtBrush(const BrushSpec& spec) {
   return QBrush(qtColour(spec.colour));
 }
 
+// A face of a font's family and style, for measuring at any pixel size. The first font of
+// each style loads its face through the font configuration, the dear part of a first text;
+// a measure at another size works on a copy of that face resized, which costs little. Kept
+// for the run (canvases draw on the toolkit's thread only) and never torn down, like the
+// application object whose font machinery it holds on to.
+QRawFont measuringFace(const QFont& font) {
+  struct Face {
+    QFont style;  // the font it was loaded from; its size does not count
+    QRawFont face;
+  };
+  static auto* faces = new std::vector<Face>();
+  const auto sameStyle = [&](const QFont& other) {
+    return other.families() == font.families() && other.italic() == font.italic() &&
+           other.weight() == font.weight() && other.styleStrategy() == font.styleStrategy() &&
+           other.hintingPreference() == font.hintingPreference();
+  };
+  for (const Face& known : *faces) {
+    if (sameStyle(known.style)) return known.face;
+  }
+  QRawFont face = QRawFont::fromFont(font);
+  if (face.isValid()) faces->push_back({font, face});
+  return face;
+}
+
 // The pixel size at which the face's cell (ascent and descent) is cellHeight high.
 int pixelSizeForCell(QFont font, int cellHeight) {
   font.setPixelSize(cellHeight);
-  const QFontMetricsF metrics(font);
-  const double cell = metrics.ascent() + metrics.descent();
+  double cell = 0;
+  if (QRawFont face = measuringFace(font); face.isValid()) {
+    face.setPixelSize(cellHeight);
+    cell = face.ascent() + face.descent();
+  } else {
+    const QFontMetricsF metrics(font);
+    cell = metrics.ascent() + metrics.descent();
+  }
   if (cell <= 0) return cellHeight;
   return std::max(
       1, static_cast<int>(std::lround(static_cast<double>(cellHeight) * cellHeight / cell)));
@@ -71,11 +102,24 @@ double averageCharWidth(const QFont& font) {
       {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49}, {'s', 56},  {'t', 71},  {'u', 31},
       {'v', 10}, {'w', 18}, {'x', 3},  {'y', 18}, {'z', 2},   {' ', 166},
   }};
-  const QFontMetricsF metrics(font);
-  double sum = 0;
-  for (const Weight& w : kWeights) {
-    sum += metrics.horizontalAdvance(QChar::fromLatin1(w.letter)) * w.perMille;
+  QString letters;
+  for (const Weight& w : kWeights)
+    letters.append(QChar::fromLatin1(w.letter));
+  std::array<double, kWeights.size()> advances{};
+  if (QRawFont face = measuringFace(font); face.isValid()) {
+    face.setPixelSize(font.pixelSize());
+    const QList<quint32> glyphs = face.glyphIndexesForString(letters);
+    const QList<QPointF> glyphAdvances = face.advancesForGlyphIndexes(glyphs);
+    for (std::size_t i = 0; i < advances.size(); ++i)
+      advances[i] = glyphAdvances.value(static_cast<qsizetype>(i)).x();
+  } else {
+    const QFontMetricsF metrics(font);
+    for (std::size_t i = 0; i < advances.size(); ++i)
+      advances[i] = metrics.horizontalAdvance(letters[static_cast<qsizetype>(i)]);
   }
+  double sum = 0;
+  for (std::size_t i = 0; i < advances.size(); ++i)
+    sum += advances[i] * kWeights[i].perMille;
   return sum / 1000.0;
 }
 
