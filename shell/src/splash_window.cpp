@@ -5,7 +5,9 @@
 
 #include "content/grid_collection.h"
 #include "content/start_names.h"
+#include "platform/canvas.h"
 #include "platform/window.h"
+#include "shell/shell_figures.h"
 #include "sys/startup_facts.h"
 #include "text/scratch.h"
 
@@ -32,8 +34,18 @@ void SplashWindow::setSize(int width, int height) {
 void SplashWindow::create() {
   const int width = width_;
   const int height = height_;
-  popup_ = std::make_unique<Popup>(
-      rect(), colour_, [width, height](Canvas& canvas) { drawAboutText(canvas, width, height); });
+  // The about text never changes: the build draws it (qiro-pictures) and the splash shows
+  // that picture, so the start loads no face before the board's. Drawn here when the
+  // picture is missing or of another size or colour.
+  std::shared_ptr<const Bitmap> picture;
+  if (width == kSplashWidth && height == kSplashHeight && colour_ == kSplashColour)
+    picture = Bitmap::load(kSplashPictureId);
+  popup_ = std::make_unique<Popup>(rect(), colour_, [width, height, picture](Canvas& canvas) {
+    if (!picture || picture->width() != width || picture->height() != height ||
+        !canvas.stretchBlit(*picture, 0, 0, width, height, 0, 0, width, height)) {
+      drawAboutText(canvas, width, height);
+    }
+  });
   visible_ = false;
   centreOnScreen();
 }

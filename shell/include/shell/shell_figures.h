@@ -43,6 +43,9 @@ constexpr Colour kBlue = 0xFF0000;
 constexpr int kSplashWidth = 400;
 constexpr int kSplashHeight = 150;
 constexpr Colour kSplashColour = lightened(kBlue);
+// The splash as the build draws it (its about text on its colour), among the program's
+// pictures after the nine rules pages.
+constexpr int kSplashPictureId = 10;
 
 // The timer that refreshes the chronometer text while the chronometer is enabled.
 constexpr int kChronoTimerId = 1;

@@ -19,6 +19,8 @@
 #include "hexagon/shape.h"
 #include "platform/app.h"
 #include "render/board_painter.h"
+#include "shell/shell_figures.h"
+#include "shell/splash_window.h"
 
 namespace qiro {
 
@@ -433,7 +435,19 @@ int runPictures(std::span<const std::string_view> args, std::ostream& err) {
       return kStatusFailure;
     }
   }
+  const std::filesystem::path splash = folder / (std::to_string(kSplashPictureId) + ".bmp");
+  if (!drawSplashPicture().saveBmp(splash.string())) {
+    err << "qiro-pictures: cannot write " << splash.string() << '\n';
+    return kStatusFailure;
+  }
   return 0;
+}
+
+Layer drawSplashPicture() {
+  Layer picture(kSplashWidth, kSplashHeight, kSplashColour);
+  Canvas canvas(picture);
+  drawAboutText(canvas, kSplashWidth, kSplashHeight);
+  return picture;
 }
 
 }  // namespace qiro

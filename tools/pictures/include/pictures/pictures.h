@@ -91,9 +91,13 @@ Layer drawPicture(int n);
 // The picture of a plan; an empty layer when it cannot be drawn.
 Layer drawPicture(const PicturePlan& plan);
 
-// qiro-pictures --out DIR: writes DIR/1.bmp to DIR/9.bmp, making DIR when it is missing.
+// qiro-pictures --out DIR: writes DIR/1.bmp to DIR/9.bmp and the splash as DIR/10.bmp,
+// making DIR when it is missing.
 // args follow the program name. Answers the exit status: 0, 1 when a picture cannot be
 // drawn or written, 2 for a usage error; says why on err.
+// The splash window's picture: its about text on its colour, at its size.
+Layer drawSplashPicture();
+
 int runPictures(std::span<const std::string_view> args, std::ostream& err);
 
 }  // namespace qiro
