@@ -115,7 +115,6 @@ void ensureApplication() {
 
 bool openDisplay(int& argc, char** argv) {
   if (QCoreApplication::instance() != nullptr) return true;
-  fontWarmUp().start();
   const DisplayEnvironment session = environment();
   const std::string backEnd = backEndFor(session);
   if (backEnd.empty() && !session.x11 && !session.wayland) return false;
@@ -123,6 +122,8 @@ bool openDisplay(int& argc, char** argv) {
   if (backEnd == "xcb" || (backEnd.empty() && !session.wayland)) {
     if (!x.emplace().answers()) return false;
   }
+  // Only for a program that will show something: without a display nothing reads fonts.
+  fontWarmUp().start();
   chooseBackEnd();
   makeApplication(argc, argv);
   return true;
