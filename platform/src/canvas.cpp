@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QRawFont>
+#include <QResource>
 #include <QSaveFile>
 #include <QStaticText>
 #include <algorithm>
@@ -595,6 +596,19 @@ std::unique_ptr<Bitmap> Bitmap::load(int id) {
   std::unique_ptr<Bitmap> bitmap(new Bitmap());
   // Converted once, so every later copy reads plain 32-bit pixels.
   bitmap->image_->image = image.convertToFormat(QImage::Format_RGB32);
+  return bitmap;
+}
+
+std::unique_ptr<Bitmap> Bitmap::loadPixels(int id, int width, int height) {
+  const QResource resource(QStringLiteral(":/bitmaps/%1.rgba").arg(id));
+  if (width <= 0 || height <= 0 || !resource.isValid() ||
+      resource.compressionAlgorithm() != QResource::NoCompression ||
+      resource.size() != qint64{width} * height * 4) {
+    return nullptr;
+  }
+  std::unique_ptr<Bitmap> bitmap(new Bitmap());
+  bitmap->image_->image =
+      QImage(resource.data(), width, height, width * 4, QImage::Format_RGBA8888);
   return bitmap;
 }
 

@@ -39,7 +39,7 @@ void SplashWindow::create() {
   // picture is missing or of another size or colour.
   std::shared_ptr<const Bitmap> picture;
   if (width == kSplashWidth && height == kSplashHeight && colour_ == kSplashColour)
-    picture = Bitmap::load(kSplashPictureId);
+    picture = Bitmap::loadPixels(kSplashPictureId, width, height);
   popup_ = std::make_unique<Popup>(rect(), colour_, [width, height, picture](Canvas& canvas) {
     if (!picture || picture->width() != width || picture->height() != height ||
         !canvas.stretchBlit(*picture, 0, 0, width, height, 0, 0, width, height)) {

@@ -79,7 +79,7 @@ TEST(PagePictures, AllNineLoadAtTheSizeOfThePage) {
     EXPECT_EQ(bitmap->width(), kRulesPageWidth) << id;
     EXPECT_EQ(bitmap->height(), kRulesPageHeight) << id;
   }
-  EXPECT_EQ(Bitmap::load(11), nullptr);
+  EXPECT_EQ(Bitmap::load(10), nullptr);
 }
 
 // Where the texts stand, and under the buttons the rules screen lays over the page ("R" and

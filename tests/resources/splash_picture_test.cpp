@@ -16,7 +16,7 @@ bool dark(unsigned int colour) {
 // The splash shows the picture the build drew of its about text: the same pixels as the
 // about text drawn now, and nothing but the splash colour where no letter stands.
 TEST(PagePictures, TheSplashPictureIsItsAboutTextDrawn) {
-  const auto bitmap = Bitmap::load(kSplashPictureId);
+  const auto bitmap = Bitmap::loadPixels(kSplashPictureId, kSplashWidth, kSplashHeight);
   ASSERT_NE(bitmap, nullptr);
   ASSERT_EQ(bitmap->width(), kSplashWidth);
   ASSERT_EQ(bitmap->height(), kSplashHeight);
@@ -38,6 +38,11 @@ TEST(PagePictures, TheSplashPictureIsItsAboutTextDrawn) {
   EXPECT_EQ(differing, 0);
   EXPECT_GT(letters, 500);
   EXPECT_EQ(shown.pixel(2, 2), kSplashColour);
+
+  // Plain pixels are taken only at their own size, and only where they exist.
+  EXPECT_EQ(Bitmap::loadPixels(kSplashPictureId, kSplashWidth, kSplashHeight - 1), nullptr);
+  EXPECT_EQ(Bitmap::loadPixels(kSplashPictureId, 0, 0), nullptr);
+  EXPECT_EQ(Bitmap::loadPixels(kSplashPictureId + 1, kSplashWidth, kSplashHeight), nullptr);
 }
 
 }  // namespace

@@ -172,6 +172,10 @@ class Bitmap {
   // The picture ":/bitmaps/<id>.bmp"; null when the resource does not exist or cannot be
   // read.
   static std::unique_ptr<Bitmap> load(int id);
+  // The picture ":/bitmaps/<id>.rgba": plain RGBA pixels, rows from the top, stored
+  // uncompressed, shown from the program's image without a decoder or a copy; null when it
+  // is missing, compressed, or not width x height.
+  static std::unique_ptr<Bitmap> loadPixels(int id, int width, int height);
   ~Bitmap();
   int width() const;
   int height() const;
