@@ -23,6 +23,7 @@ constexpr int kFadeSamples = 64;  // a short ramp at each end, so tones do not c
 
 // The few entry points of the audio library, found when it is first needed.
 struct AudioLibrary {
+  decltype(&SDL_SetHint) setHint = nullptr;
   decltype(&SDL_InitSubSystem) initSubSystem = nullptr;
   decltype(&SDL_QuitSubSystem) quitSubSystem = nullptr;
   decltype(&SDL_OpenAudioDevice) openAudioDevice = nullptr;
@@ -38,7 +39,8 @@ struct AudioLibrary {
       entry = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(dlsym(library, name));
       return entry != nullptr;
     };
-    return find(initSubSystem, "SDL_InitSubSystem") && find(quitSubSystem, "SDL_QuitSubSystem") &&
+    return find(setHint, "SDL_SetHint") && find(initSubSystem, "SDL_InitSubSystem") &&
+           find(quitSubSystem, "SDL_QuitSubSystem") &&
            find(openAudioDevice, "SDL_OpenAudioDevice") &&
            find(closeAudioDevice, "SDL_CloseAudioDevice") &&
            find(pauseAudioDevice, "SDL_PauseAudioDevice") && find(queueAudio, "SDL_QueueAudio");
@@ -57,7 +59,11 @@ class AudioDevice {
   SDL_AudioDeviceID get() {
     if (tried_) return device_;
     tried_ = true;
-    if (!sdl_.load() || sdl_.initSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+    if (!sdl_.load()) return 0;
+    // Audio brings the library's events, which would take Ctrl-C and the session's request
+    // to end (SIGINT, SIGTERM) for itself: the game would no longer end on them.
+    sdl_.setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl_.initSubSystem(SDL_INIT_AUDIO) != 0) return 0;
     initialised_ = true;
     SDL_AudioSpec want{};
     want.freq = kRate;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -57,6 +58,21 @@ void loadAudioAtTheFirstTone() {
 TEST(Tone, TheAudioLibraryIsLoadedOnlyAtTheFirstTone) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(loadAudioAtTheFirstTone(), ::testing::ExitedWithCode(0), "");
+}
+
+// In a process of its own: after the audio device is open, the request to end the program
+// still ends it (the audio library must not take the signal for itself).
+void endAfterATone(int signal) {
+  playTone(800, 5);
+  std::raise(signal);
+  std::exit(0);  // reached only when the signal was swallowed
+}
+
+TEST(Tone, CtrlCAndTheRequestToEndStillEndTheProgramAfterATone) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const int signal : {SIGTERM, SIGINT}) {
+    EXPECT_EXIT(endAfterATone(signal), ::testing::KilledBySignal(signal), "") << signal;
+  }
 }
 
 }  // namespace
