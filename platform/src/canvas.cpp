@@ -599,16 +599,21 @@ std::unique_ptr<Bitmap> Bitmap::load(int id) {
   return bitmap;
 }
 
-std::unique_ptr<Bitmap> Bitmap::loadPixels(int id, int width, int height) {
-  const QResource resource(QStringLiteral(":/bitmaps/%1.rgba").arg(id));
+QImage plainPixels(const QString& name, int width, int height) {
+  const QResource resource(name);
   if (width <= 0 || height <= 0 || !resource.isValid() ||
       resource.compressionAlgorithm() != QResource::NoCompression ||
       resource.size() != qint64{width} * height * 4) {
-    return nullptr;
+    return {};
   }
+  return QImage(resource.data(), width, height, width * 4, QImage::Format_RGBA8888);
+}
+
+std::unique_ptr<Bitmap> Bitmap::loadPixels(int id, int width, int height) {
+  QImage image = plainPixels(QStringLiteral(":/bitmaps/%1.rgba").arg(id), width, height);
+  if (image.isNull()) return nullptr;
   std::unique_ptr<Bitmap> bitmap(new Bitmap());
-  bitmap->image_->image =
-      QImage(resource.data(), width, height, width * 4, QImage::Format_RGBA8888);
+  bitmap->image_->image = std::move(image);
   return bitmap;
 }
 

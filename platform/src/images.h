@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 #include "platform/canvas.h"
 
@@ -14,5 +15,10 @@ struct Layer::Image {
 struct Bitmap::Image {
   QImage image;
 };
+
+// A resource of plain RGBA pixels (rows from the top, stored uncompressed), shown straight
+// from the program's image: no decoder, no copy. Null when it is missing, compressed, or
+// not width x height.
+QImage plainPixels(const QString& resource, int width, int height);
 
 }  // namespace qiro

@@ -2,9 +2,6 @@
 #include "platform/window.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
@@ -330,13 +327,8 @@ void Window::setCursor(const Cursor& cursor) {
 bool Window::showProgramIcon() {
   QIcon icon;
   for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-    QFile pixels(QStringLiteral(":/icons/%1.rgba").arg(size));
-    if (!pixels.open(QIODevice::ReadOnly)) continue;
-    const QByteArray data = pixels.readAll();
-    if (data.size() != qsizetype{size} * size * 4) continue;
-    const QImage image(reinterpret_cast<const uchar*>(data.constData()), size, size, size * 4,
-                       QImage::Format_RGBA8888);
-    icon.addPixmap(QPixmap::fromImage(image.copy()));  // the bytes go with data
+    const QImage image = plainPixels(QStringLiteral(":/icons/%1.rgba").arg(size), size, size);
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
   }
   if (icon.isNull()) return false;
   impl_->frame->setWindowIcon(icon);
