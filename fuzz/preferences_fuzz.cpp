@@ -1,5 +1,7 @@
 // Fuzz target: a preferences file loaded, saved and loaded again, which must give the
-// same settings, saved games, times (kept while the chronometer is on) and user lines.
+// same settings, saved games, times (kept while the chronometer is on) and user lines; then
+// a game's save merged over the same bytes written meanwhile by another program, which must
+// keep this game's change and the other's user lines.
 #include <unistd.h>
 
 #include <cstdio>
@@ -51,6 +53,46 @@ const std::string& folder() {
   return path;
 }
 
+[[noreturn]] void fail(const std::string& what) {
+  std::fprintf(stderr, "%s\n", what.c_str());
+  std::abort();
+}
+
+// A game reads its file, the input's bytes replace that file behind its back, and the game
+// saves a change: the change and the other program's user lines must both be in the result.
+void mergeOver(const std::string& path, const std::string& input) {
+  qiro::ShellState other;
+  qiro::loadPreferences(other, input.c_str());
+  std::string otherUsers;
+  for (const qiro::Text& line : other.userLines)
+    otherUsers.append(line.view()).append("\n");
+
+  qiro::ShellState state;
+  for (qiro::Stopwatch& stopwatch : qiro::gridStopwatches())
+    stopwatch.reset();
+  qiro::PreferencesFile game{qiro::Text(qiro::TextView(path.c_str()))};
+  game.load(state);
+  state.englishUi = !state.englishUi;
+  const int grid = state.currentGridNumber;
+  while (state.savedGridStates.count() < grid)
+    state.savedGridStates.append("");
+  state.savedGridStates.replaceAt(grid, "ABCDEFHK");
+
+  if (std::rename(input.c_str(), path.c_str()) != 0) fail("cannot replace " + path);
+  const qiro::PreferencesSave saved = game.save(state);
+  if (!saved.written) fail(saved.reason);
+
+  qiro::ShellState back;
+  qiro::loadPreferences(back, path.c_str());
+  if (back.englishUi != state.englishUi) fail("the changed language was lost");
+  if (qiro::TextView(back.savedGridStates.item(grid)).view() != "ABCDEFHK")
+    fail("the changed grid was lost");
+  std::string users;
+  for (const qiro::Text& line : back.userLines)
+    users.append(line.view()).append("\n");
+  if (users != otherUsers) fail("user lines:\n" + otherUsers + "became:\n" + users);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -83,6 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fprintf(stderr, "before:\n%s\nafter:\n%s\n", before.c_str(), after.c_str());
     std::abort();
   }
+  mergeOver(second, first);
   std::remove(first.c_str());
   std::remove(second.c_str());
   return 0;

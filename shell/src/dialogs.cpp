@@ -1,7 +1,11 @@
 // Questions and notices through the program's message boxes.
 #include "shell/dialogs.h"
 
+#include <optional>
+#include <string>
+
 #include "content/messages.h"
+#include "platform/encoding.h"
 #include "platform/message_box.h"
 #include "sys/message_boxes.h"
 #include "text/scratch.h"
@@ -45,15 +49,99 @@ void showNotice(TextView text) {
   showMessage(text, kIconInformation);
 }
 
-Text saveFailureText(bool english, std::string_view reason) {
-  Text text(english ? "The game could not be saved:\n"
-                    : "La partie n'a pas pu \xEAtre enregistr\xE9"
-                      "e :\n");
-  text.append(TextView(reason));
-  text.append(english ? "\nThe game goes on as it was, and the earlier file is unchanged."
-                      : "\nLe jeu continue tel quel, et le fichier pr\xE9"
-                        "c\xE9"
-                        "dent est inchang\xE9.");
+namespace {
+
+// A path in the program's code page: file names are UTF-8 on the systems that have them.
+Text pathText(TextView path) {
+  const std::optional<std::string> converted = windows1252FromUtf8(path.view());
+  return Text(TextView(converted ? *converted : std::string(path.view())));
+}
+
+// "#2", "#1 and #3", "#1, #2 and #4" (French "et").
+Text gridList(bool english, const std::vector<int>& grids) {
+  Text list;
+  for (std::size_t i = 0; i < grids.size(); ++i) {
+    if (i > 0) list.append(i + 1 < grids.size() ? ", " : english ? " and " : " et ");
+    list.append("#", numberText(grids[i]));
+  }
+  return list;
+}
+
+}  // namespace
+
+std::string unreadableReason(bool english, const PreferencesLoad& load) {
+  switch (load.failure) {
+    case ReadFailure::kTooLarge:
+      return english ? "it is larger than 4 MiB" : "il d\xE9passe 4 Mio";
+    case ReadFailure::kNotPlainFile:
+      return english ? "it is not a plain file" : "ce n'est pas un fichier ordinaire";
+    default:
+      return load.systemReason;
+  }
+}
+
+Text unreadableFileText(bool english, const PreferencesLoad& load) {
+  const Text file = pathText(load.file);
+  const std::string why = unreadableReason(english, load);
+  Text text(english ? "The file of preferences and saved games\n"
+                    : "Le fichier des pr\xE9"
+                      "f\xE9rences et parties enregistr\xE9"
+                      "es\n");
+  text.append(file);
+  text.append(english ? "\ncould not be read: " : "\nn'a pas pu \xEAtre lu : ");
+  text.append(TextView(why), ".\n\n");
+  text.append(english ? "The game starts with the default settings. The next save will keep "
+                        "that file aside under another name, deleting nothing of it."
+                      : "Le jeu d\xE9marre avec les r\xE9glages par d\xE9"
+                        "faut. Le prochain enregistrement mettra ce fichier de c\xF4t\xE9 "
+                        "sous un autre nom, sans rien en effacer.");
+  return text;
+}
+
+Text saveNoticeText(bool english, const PreferencesSave& save) {
+  const Text file = pathText(save.file);
+  Text text;
+  if (!save.written) {
+    text.assign(english ? "The game could not be saved in\n"
+                        : "La partie n'a pas pu \xEAtre enregistr\xE9"
+                          "e dans\n");
+    text.append(file, english ? ":\n" : " :\n", TextView(save.reason));
+    text.append(english ? "\nThe game goes on as it was, and the earlier file is unchanged."
+                        : "\nLe jeu continue tel quel, et le fichier pr\xE9"
+                          "c\xE9"
+                          "dent est inchang\xE9.");
+    if (save.keptAside.isNotEmpty()) {
+      text.append(english ? "\nIt is now named\n" : "\nIl porte d\xE9sormais le nom\n");
+      text.append(pathText(save.keptAside));
+    }
+    return text;
+  }
+  if (save.keptAside.isEmpty() && save.replacedGrids.empty()) return text;
+  text.assign(english ? "The game is saved in\n" : "La partie est enregistr\xE9"
+                                                   "e dans\n");
+  text.append(file, ".\n");
+  if (save.keptAside.isNotEmpty()) {
+    text.append(english ? "The earlier file, which could not be read, is kept aside as\n"
+                        : "L'ancien fichier, qui n'a pas pu \xEAtre lu, est gard\xE9 de c\xF4t\xE9 "
+                          "sous le nom\n");
+    text.append(pathText(save.keptAside));
+    return text;
+  }
+  const bool several = save.replacedGrids.size() > 1;
+  const Text grids = gridList(english, save.replacedGrids);
+  if (english) {
+    text.append(several ? "Grids " : "Grid ", grids);
+    text.append(several ? ", saved meanwhile by another game, are replaced by this one's."
+                        : ", saved meanwhile by another game, is replaced by this one's.");
+  } else {
+    text.append(several ? "Les grilles " : "La grille ", grids);
+    text.append(several ? ", enregistr\xE9"
+                          "es entre-temps par une autre partie, sont remplac\xE9"
+                          "es par celles-ci."
+                        : ", enregistr\xE9"
+                          "e entre-temps par une autre partie, est remplac\xE9"
+                          "e par celle-ci.");
+  }
   return text;
 }
 

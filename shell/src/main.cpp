@@ -4,8 +4,12 @@
 
 #include "platform/app.h"
 #include "shell/startup.h"
+#include "sys/whole_file.h"
 
 int main(int argc, char** argv) {
+  // Started with a standard stream closed, the display connection would take its number and
+  // receive the warnings meant for it.
+  qiro::openClosedStandardDescriptors();
   if (!qiro::openDisplay(argc, argv)) {
     std::fputs(
         "Q-I-RO: no display to show the game on (is DISPLAY set and its X server running?)\n",

@@ -35,7 +35,7 @@ bool anyArrow(const PanArrows& a) {
 }  // namespace
 
 MainWindow::MainWindow(ShellState& state, Text preferencesPath, std::function<void(int)> quit)
-    : state_(state), preferencesPath_(std::move(preferencesPath)), quit_(std::move(quit)) {
+    : state_(state), preferences_(std::move(preferencesPath)), quit_(std::move(quit)) {
   tooltip_.state().setOffset(kTooltipOffsetX, kTooltipOffsetY);
 }
 
@@ -168,7 +168,8 @@ void MainWindow::onPaint(Window& window, Canvas& canvas) {
     state_.solvedPending = false;
     solvedDue_ = true;
   }
-  if (helpDue_ || solvedDue_ || !iconShown_) window.startTimer(kAfterPaintTimerId, 0);
+  if (helpDue_ || solvedDue_ || !iconShown_ || fileNotice_.isNotEmpty())
+    window.startTimer(kAfterPaintTimerId, 0);
 }
 
 void MainWindow::paintBoard(Canvas& canvas, int width, int height) {
@@ -230,7 +231,20 @@ void MainWindow::onTimer(Window& window, int id) {
   }
 }
 
+void MainWindow::readPreferences() {
+  const PreferencesLoad loaded = preferences_.load(state_);
+  if (loaded.unreadable()) fileNotice_ = unreadableFileText(state_.englishUi, loaded);
+}
+
 void MainWindow::afterPaintDialogs() {
+  // Why the game starts on its defaults comes before anything else.
+  if (fileNotice_.isNotEmpty()) {
+    const Text notice = std::move(fileNotice_);
+    fileNotice_.clear();
+    pauseForDialog();
+    showNotice(notice);
+    resumeAfterDialog();
+  }
   if (helpDue_) {
     helpDue_ = false;
     pauseForDialog();
@@ -258,8 +272,9 @@ void MainWindow::saveGrid() {
   while (states.count() < n)
     states.append("");
   states.replaceAt(n, encodeState(gridSlot(0)));
-  const PreferencesSave saved = savePreferences(state_, preferencesPath_);
-  if (!saved.written) showNotice(saveFailureText(state_.englishUi, saved.reason));
+  const PreferencesSave saved = preferences_.save(state_);
+  const Text notice = saveNoticeText(state_.englishUi, saved);
+  if (notice.isNotEmpty()) showNotice(notice);
 }
 
 void MainWindow::afterEvent(Window& window) {

@@ -1,7 +1,7 @@
 // Reading and writing the preferences and game-state file.
 #include "shell/preferences.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include "content/start_names.h"
 #include "shell/cell_size.h"
 #include "sys/line_file.h"
+#include "sys/whole_file.h"
 #include "text/numeric.h"
 #include "text/scratch.h"
 #include "text/tokens.h"
@@ -108,40 +109,167 @@ Text earlierFormatState(const TextList& lines) {
   return state;
 }
 
-// lines is the file's lines in plain order; fileLines the same in the file's order.
-void readSettings(ShellState& state, const TextList& lines, const TextList& fileLines) {
+// The record of fileLines (the file's lines in its own order), for settings that the file
+// leaves out keeping the values of start.
+PreferencesRecord recordOf(const TextList& fileLines, const PreferencesRecord& start) {
+  TextList lines = fileLines;
+  // The first of two lines with one key, in plain order, is the one that counts.
+  lines.sort();
+  PreferencesRecord record = start;
   const std::int32_t version = getInteger(lines, "ver");
   // A number that names no grid would show none, or index past the saved states.
   const std::int32_t grid = getInteger(lines, "gri");
-  state.currentGridNumber = isGridNumber(grid) ? grid : 0;
+  const int gridRead = isGridNumber(grid) ? grid : 0;
   const std::int32_t top = getInteger(lines, "top");
-  if (usablePosition(top)) state.windowTop = top;
+  if (usablePosition(top)) record.windowTop = top;
   const std::int32_t left = getInteger(lines, "left");
-  if (usablePosition(left)) state.windowLeft = left;
-  state.englishUi = getInteger(lines, "lng") == 2;
-  state.markToggleOnly = getInteger(lines, "cviz") != 0;
+  if (usablePosition(left)) record.windowLeft = left;
+  record.englishUi = getInteger(lines, "lng") == 2;
+  record.markToggleOnly = getInteger(lines, "cviz") != 0;
   Text chrono;
   // A "chro" line without a value keeps the chronometer on, as no line does.
-  state.chronoEnabled =
+  record.chronoEnabled =
       getValue(lines, "chro", chrono) == 0 || chrono.isEmpty() || (popInteger(chrono) & 0xFF) != 0;
-  state.userLines = userLinesOf(fileLines);
+  record.userLines = userLinesOf(fileLines);
 
   const std::int32_t size = getInteger(lines, "tca");
-  if (size > 0 && size != state.cellSize) state.cellSize = nearestCellSize(size);
-  applyCellSize(state, state.cellSize);
+  if (size > 0 && size != record.cellSize) record.cellSize = nearestCellSize(size);
 
+  record.states.clear();
+  record.seconds = {};
   // A file whose "ver" line was lost by hand still has its "gv" lines: reading it as the
   // earlier format would drop every grid's saved game at the next save.
-  if (version > 1 || hasStateLines(lines)) {
+  record.everyGrid = version > 1 || hasStateLines(lines);
+  if (record.everyGrid) {
     for (int n = 1; n <= kBuiltinGridCount; ++n) {
-      setEntry(state.savedGridStates, n, stateOf(lines, n));
-      Stopwatch& stopwatch = gridStopwatch(n);
-      stopwatch.reset();
-      stopwatch.addSeconds(getInteger(lines, timeKey(n)));
+      setEntry(record.states, n, stateOf(lines, n));
+      // As a stopwatch takes it: nothing below zero.
+      record.seconds[n - 1] = std::max<std::int32_t>(0, getInteger(lines, timeKey(n)));
     }
-  } else if (state.currentGridNumber > 0) {
-    setEntry(state.savedGridStates, state.currentGridNumber, earlierFormatState(lines));
+  } else if (gridRead > 0) {
+    setEntry(record.states, gridRead, earlierFormatState(lines));
   }
+  record.currentGridNumber = gridRead > 0 ? gridRead : 1;
+  return record;
+}
+
+PreferencesRecord recordOfLines(std::string_view bytes, const PreferencesRecord& start) {
+  TextList fileLines;
+  appendLines(fileLines, bytes);
+  return recordOf(fileLines, start);
+}
+
+// What state and the grid stopwatches hold now.
+PreferencesRecord recordOf(const ShellState& state) {
+  PreferencesRecord record;
+  record.englishUi = state.englishUi;
+  record.currentGridNumber = state.currentGridNumber;
+  record.cellSize = state.cellSize;
+  record.windowTop = state.windowTop;
+  record.windowLeft = state.windowLeft;
+  record.chronoEnabled = state.chronoEnabled;
+  record.markToggleOnly = state.markToggleOnly;
+  record.states = state.savedGridStates;
+  for (int n = 1; n <= kBuiltinGridCount; ++n)
+    record.seconds[n - 1] = gridStopwatch(n).elapsedSeconds();
+  record.userLines = state.userLines;
+  return record;
+}
+
+void setGridTime(int n, std::int32_t seconds) {
+  Stopwatch& stopwatch = gridStopwatch(n);
+  stopwatch.reset();
+  stopwatch.addSeconds(seconds);
+}
+
+void applyRecord(ShellState& state, const PreferencesRecord& record) {
+  state.englishUi = record.englishUi;
+  state.currentGridNumber = record.currentGridNumber;
+  state.cellSize = record.cellSize;
+  state.windowTop = record.windowTop;
+  state.windowLeft = record.windowLeft;
+  state.chronoEnabled = record.chronoEnabled;
+  state.markToggleOnly = record.markToggleOnly;
+  state.savedGridStates = record.states;
+  state.userLines = record.userLines;
+  if (record.everyGrid) {
+    for (int n = 1; n <= kBuiltinGridCount; ++n)
+      setGridTime(n, record.seconds[n - 1]);
+  }
+  applyCellSize(state, state.cellSize);
+}
+
+// Grid n as a save writes it: its state, and its time when the file will hold one.
+struct GridGame {
+  std::string state;
+  std::int32_t seconds = 0;
+  bool operator==(const GridGame&) const = default;
+};
+
+GridGame gridGameOf(const PreferencesRecord& record, int n) {
+  GridGame game;
+  if (n > record.states.count()) return game;
+  game.state = TextView(record.states.item(n)).view();
+  if (record.chronoEnabled && n <= kBuiltinGridCount) game.seconds = record.seconds[n - 1];
+  return game;
+}
+
+void setGridGame(PreferencesRecord& record, int n, const PreferencesRecord& from) {
+  setEntry(record.states, n, from.states.item(n));
+  if (n <= kBuiltinGridCount) record.seconds[n - 1] = from.seconds[n - 1];
+}
+
+bool sameLines(const TextList& a, const TextList& b) {
+  if (a.count() != b.count()) return false;
+  for (int i = 1; i <= a.count(); ++i) {
+    if (TextView(a.item(i)).view() != TextView(b.item(i)).view()) return false;
+  }
+  return true;
+}
+
+template <typename T>
+void keepUnchanged(T& merged, const T& mine, const T& base, const T& now) {
+  merged = mine == base ? now : mine;
+}
+
+// mine over now: what mine changed since base, and the rest as now has it. replaced gets
+// the grids whose moves now and mine both changed, in different ways. taken gets the grids
+// taken from now that differ from base.
+PreferencesRecord merge(const PreferencesRecord& mine, const PreferencesRecord& base,
+                        const PreferencesRecord& now, std::vector<int>& replaced,
+                        std::vector<int>& taken) {
+  PreferencesRecord merged = mine;
+  keepUnchanged(merged.englishUi, mine.englishUi, base.englishUi, now.englishUi);
+  keepUnchanged(merged.currentGridNumber, mine.currentGridNumber, base.currentGridNumber,
+                now.currentGridNumber);
+  keepUnchanged(merged.cellSize, mine.cellSize, base.cellSize, now.cellSize);
+  keepUnchanged(merged.windowTop, mine.windowTop, base.windowTop, now.windowTop);
+  keepUnchanged(merged.windowLeft, mine.windowLeft, base.windowLeft, now.windowLeft);
+  keepUnchanged(merged.chronoEnabled, mine.chronoEnabled, base.chronoEnabled, now.chronoEnabled);
+  keepUnchanged(merged.markToggleOnly, mine.markToggleOnly, base.markToggleOnly,
+                now.markToggleOnly);
+  if (sameLines(mine.userLines, base.userLines)) merged.userLines = now.userLines;
+
+  const int grids = std::max(mine.states.count(), now.states.count());
+  for (int n = 1; n <= grids; ++n) {
+    const GridGame ours = gridGameOf(mine, n);
+    const GridGame before = gridGameOf(base, n);
+    const GridGame theirs = gridGameOf(now, n);
+    bool takeTheirs = false;
+    if (ours.state != before.state) {
+      // Moves made here win; the player is told when they replace moves saved elsewhere.
+      if (theirs.state != before.state && theirs.state != ours.state) replaced.push_back(n);
+    } else if (ours.seconds != before.seconds) {
+      // A grid only looked at here yields to moves saved elsewhere.
+      takeTheirs = theirs.state != before.state;
+    } else {
+      takeTheirs = true;
+    }
+    if (!takeTheirs) continue;
+    setGridGame(merged, n, now);
+    if (theirs != before) taken.push_back(n);
+  }
+  return merged;
 }
 
 void appendStateLines(TextList& lines, int n, TextView state) {
@@ -155,7 +283,7 @@ void appendStateLines(TextList& lines, int n, TextView state) {
   }
 }
 
-TextList preferencesLines(const ShellState& state) {
+TextList preferencesLines(const PreferencesRecord& record) {
   TextList lines;
   Text header("***-");
   header.append(windowTitle(), "-***");
@@ -163,67 +291,96 @@ TextList preferencesLines(const ShellState& state) {
   lines.append(preferencesComment());
 
   setValue(lines, "ver", versionText());
-  setValue(lines, "lng", state.englishUi ? "2" : "1");
-  setValue(lines, "gri", numberText(state.currentGridNumber));
-  setValue(lines, "tca", numberText(state.cellSize));
-  setValue(lines, "top", numberText(state.windowTop));
-  setValue(lines, "left", numberText(state.windowLeft));
+  setValue(lines, "lng", record.englishUi ? "2" : "1");
+  setValue(lines, "gri", numberText(record.currentGridNumber));
+  setValue(lines, "tca", numberText(record.cellSize));
+  setValue(lines, "top", numberText(record.windowTop));
+  setValue(lines, "left", numberText(record.windowLeft));
   setValue(lines, "vcr", numberText(kRecordVersion));
   setValue(lines, "cmpd", buildDateStamp());
-  setValue(lines, "chro", state.chronoEnabled ? "1" : "0");
-  setValue(lines, "cviz", state.markToggleOnly ? "1" : "0");
+  setValue(lines, "chro", record.chronoEnabled ? "1" : "0");
+  setValue(lines, "cviz", record.markToggleOnly ? "1" : "0");
 
-  for (int n = 1; n <= state.savedGridStates.count(); ++n) {
-    appendStateLines(lines, n, state.savedGridStates.item(n));
-    if (!state.chronoEnabled || n > kBuiltinGridCount) continue;
-    const std::int32_t seconds = gridStopwatch(n).elapsedSeconds();
+  for (int n = 1; n <= record.states.count(); ++n) {
+    appendStateLines(lines, n, record.states.item(n));
+    if (!record.chronoEnabled || n > kBuiltinGridCount) continue;
+    const std::int32_t seconds = record.seconds[n - 1];
     if (seconds <= 0) continue;
     Text line = timeKey(n);
     line.append("=", numberText(seconds));
     lines.append(std::move(line));
   }
-  lines.appendAllFrom(state.userLines);
+  lines.appendAllFrom(record.userLines);
   return lines;
+}
+
+Text absoluteText(TextView path) {
+  std::error_code error;
+  const std::filesystem::path absolute =
+      std::filesystem::absolute(std::filesystem::path(path.view()), error);
+  return Text(TextView(error ? std::string(path.view()) : absolute.lexically_normal().string()));
 }
 
 }  // namespace
 
-void loadPreferences(ShellState& state, TextView path) {
+PreferencesLoad PreferencesFile::load(ShellState& state) {
   state.currentGridNumber = 0;
   state.savedGridStates.clear();
   state.layoutValid = false;
-  // Only a plain file is read: opening a pipe would wait for a writer, and a device could
-  // give bytes for ever.
-  std::error_code error;
-  bool endOfFile = false;
-  if (std::filesystem::is_regular_file(std::filesystem::path(path.view()), error) &&
-      openForReading(path, endOfFile)) {
-    TextList fileLines;
-    loadLines(fileLines, path);
-    TextList lines = fileLines;
-    // The first of two lines with one key, in plain order, is the one that counts.
-    lines.sort();
-    readSettings(state, lines, fileLines);
+  std::string bytes;
+  const WholeRead read = readWholeFile(bytes, path_, kMaxPreferencesBytes);
+  if (read.read()) {
+    applyRecord(state, recordOfLines(bytes, recordOf(state)));
+  } else {
+    state.currentGridNumber = 1;
   }
-  if (state.currentGridNumber == 0) state.currentGridNumber = 1;
+  base_ = recordOf(state);
+  return {read.failure, read.systemReason, absoluteText(linkTarget(path_))};
+}
+
+PreferencesSave PreferencesFile::save(ShellState& state) {
+  PreferencesSave result;
+  result.file = absoluteText(linkTarget(path_));
+  const PreferencesRecord mine = recordOf(state);
+  PreferencesRecord written = mine;
+  std::vector<int> taken;
+
+  std::string bytes;
+  const WholeRead now = readWholeFile(bytes, path_, kMaxPreferencesBytes);
+  if (now.unreadable()) {
+    // What the game could not read is never destroyed.
+    result.keptAside = moveAside(path_, "unread", result.reason);
+    if (result.keptAside.isEmpty()) return result;
+    result.keptAside = absoluteText(result.keptAside);
+  } else if (now.read() && base_) {
+    written = merge(mine, *base_, recordOfLines(bytes, *base_), result.replacedGrids, taken);
+  }
+
+  const WholeWrite write = writeWholeFile(linesBytes(preferencesLines(written)), path_);
+  if (!write.written) {
+    result.reason = write.systemReason;
+    return result;
+  }
+  result.written = true;
+  if (!base_) return result;
+  // Another game's grids come into this one, but for the board in play.
+  for (const int n : taken) {
+    if (n == state.currentGridNumber) continue;
+    setEntry(state.savedGridStates, n, written.states.item(n));
+    if (n <= kBuiltinGridCount) setGridTime(n, written.seconds[n - 1]);
+  }
+  state.userLines = written.userLines;
+  base_ = recordOf(state);
+  return result;
+}
+
+PreferencesLoad loadPreferences(ShellState& state, TextView path) {
+  return PreferencesFile(Text(path)).load(state);
 }
 
 PreferencesSave savePreferences(const ShellState& state, TextView path) {
-  const TextList lines = preferencesLines(state);
-  errno = 0;
-  if (saveLines(lines, path)) return {true, {}};
-  std::string reason = "cannot write ";
-  reason.append(path.view());
-  if (errno != 0) reason.append(": ").append(std::generic_category().message(errno));
-  return {false, reason};
-}
-
-void loadPreferences() {
-  loadPreferences(shellState(), preferencesFileName());
-}
-
-PreferencesSave savePreferences() {
-  return savePreferences(shellState(), preferencesFileName());
+  ShellState copy = state;
+  return PreferencesFile(Text(path)).save(copy);
 }
 
 }  // namespace qiro

@@ -8,7 +8,6 @@
 #include "hexagon/labels.h"
 #include "render/palette.h"
 #include "shell/cell_size.h"
-#include "shell/preferences.h"
 #include "sys/startup_facts.h"
 #include "toolkit/canonical_name.h"
 
@@ -45,7 +44,7 @@ std::unique_ptr<MainWindow> startGame(const StartOptions& options) {
   state.screenMode = kNoGridScreen;
   collection.fillCatalogue();
   state.selectedNumber = 1;
-  loadPreferences(state, path);
+  game->readPreferences();
   keepCaptionStubOnScreen(state.windowLeft, state.windowTop, startupFacts().screenWidth,
                           startupFacts().screenHeight);
 

@@ -5,11 +5,7 @@
 #include <string>
 #include <system_error>
 
-#if defined(_WIN32)
-#include <io.h>
-#elif __has_include(<unistd.h>)
-#include <unistd.h>
-#endif
+#include "sys/whole_file.h"
 
 namespace qiro {
 
@@ -17,19 +13,6 @@ namespace {
 
 constexpr int kCR = 13;
 constexpr int kLF = 10;
-
-// Pushes the file's buffered bytes down to the disk, so that a rename that follows
-// can never expose a file whose content is still only in memory.
-bool flushToDisk(std::FILE* f) {
-  if (std::fflush(f) != 0) return false;
-#if defined(_WIN32)
-  return _commit(_fileno(f)) == 0;
-#elif __has_include(<unistd.h>)
-  return ::fsync(fileno(f)) == 0;
-#else
-  return true;
-#endif
-}
 
 }  // namespace
 
@@ -127,26 +110,35 @@ void loadLines(TextList& list, TextView path) {
   }
 }
 
-Text temporaryPathFor(TextView path) {
-  Text temporary;
-  temporary.assign(path, ".tmp");
-  return temporary;
+void appendLines(TextList& list, std::string_view bytes) {
+  std::string line;
+  const auto flush = [&] {
+    line.erase(line.find_last_not_of(' ') + 1);
+    if (!line.empty()) list.append(TextView(line));
+    line.clear();
+  };
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == kCR || c == kLF) {
+      // The other byte of a CR LF or LF CR pair belongs to the same line end.
+      if (i + 1 < bytes.size() && bytes[i + 1] == (c == kCR ? kLF : kCR)) ++i;
+      flush();
+    } else if (c != 0) {
+      line.push_back(c);
+    }
+  }
+  flush();
+}
+
+std::string linesBytes(const TextList& list) {
+  std::string bytes;
+  for (const Text& line : list)
+    bytes.append(line.view()).append("\r\n");
+  return bytes;
 }
 
 bool saveLines(const TextList& list, TextView path) {
-  const Text temporary = temporaryPathFor(path);
-  LineFile file = openForWriting(temporary);
-  if (!file) return false;  // whatever stands at the temporary path is not ours to remove
-  bool written = true;
-  for (int i = 1; written && i <= list.count(); ++i)
-    written = writeLine(file, list.item(i));
-  written = written && flushToDisk(file.stream());
-  written = file.close() && written;
-  std::error_code error;
-  if (written) std::filesystem::rename(temporary.view(), path.view(), error);
-  if (written && !error) return true;
-  std::filesystem::remove(temporary.view(), error);
-  return false;
+  return writeWholeFile(linesBytes(list), path).written;
 }
 
 }  // namespace qiro

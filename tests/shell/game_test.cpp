@@ -2,7 +2,9 @@
 // the frame's pixels, the shell state, the tones, the boxes and the preferences file.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "content/rules_pages.h"
@@ -515,7 +517,9 @@ TEST_F(Game, AFailedSaveShowsTheReasonAndKeepsTheGame) {
   ASSERT_EQ(boxes.size(), 2U);
   EXPECT_EQ(boxes[1].flags, kNoticeFlags);
   EXPECT_NE(boxes[1].text.find("enregistr"), std::string::npos) << boxes[1].text;
-  EXPECT_NE(boxes[1].text.find("cannot write"), std::string::npos) << boxes[1].text;
+  // The file the player knows, with the system's reason.
+  EXPECT_NE(boxes[1].text.find("missing-folder/prefs.TXT :\n"), std::string::npos) << boxes[1].text;
+  EXPECT_NE(boxes[1].text.find(std::generic_category().message(ENOENT)), std::string::npos);
   EXPECT_EQ(grid().cellValue(c), solutionOf(c));
   EXPECT_NE(game->window(), nullptr);
 }

@@ -15,6 +15,7 @@
 #include "game/game_state.h"
 #include "game/grid.h"
 #include "sys/line_file.h"
+#include "sys/whole_file.h"
 #include "temp_folder.h"
 #include "text/numeric.h"
 #include "toolkit/stopwatch.h"
@@ -380,18 +381,19 @@ TEST_F(PreferencesTest, AFailedSaveAnswersFalseAndLeavesTheEarlierFile) {
   ShellState state;
   state.currentGridNumber = 2;
 
-  // A folder that cannot be written: the save's temporary file cannot be made there.
+  // The temporary file cannot be made: every name it tries is taken.
   writeBytes("blocked.TXT", earlier);
-  makeFolder(std::filesystem::path(std::string(temporaryPathFor(pathOf("blocked.TXT")).view()))
-                 .filename()
-                 .string(),
-             false);
+  makeFolder("blocked.TXT.tmp-XXXXXX", false);
+  setTemporaryNamesForTesting(
+      [](std::string_view target, int) { return std::string(target) + ".tmp-XXXXXX"; });
   // A folder that does not exist.
   for (const char* name : {"blocked.TXT", "nowhere/prefs.TXT"}) {
     const PreferencesSave result = savePreferences(state, pathOf(name));
     EXPECT_FALSE(result.written) << name;
-    EXPECT_NE(result.reason.find(name), std::string::npos) << result.reason;
+    EXPECT_FALSE(result.reason.empty()) << name;
+    EXPECT_EQ(std::filesystem::path(result.file.view()), native(name));
   }
+  setTemporaryNamesForTesting({});
   EXPECT_EQ(readBytes("blocked.TXT"), earlier);
 }
 

@@ -79,6 +79,13 @@ TEST_F(LineFileTest, ReadsEveryLineEndAndTrimsTrailingSpaces) {
   for (const ReadCase& c : cases) {
     writeBytes("lines.txt", c.bytes);
     EXPECT_EQ(readAll("lines.txt"), c.lines) << testing::PrintToString(c.bytes);
+    // Bytes read whole are cut the same way; only the empty lines are left out.
+    Lines nonEmpty;
+    for (const std::string& line : c.lines)
+      if (!line.empty()) nonEmpty.push_back(line);
+    TextList list;
+    appendLines(list, c.bytes);
+    EXPECT_EQ(loaded(list), nonEmpty) << testing::PrintToString(c.bytes);
   }
 }
 
@@ -189,20 +196,8 @@ TEST_F(LineFileTest, SavedListsLoadBackUnchanged) {
 }
 
 TEST_F(LineFileTest, FailedSaveLeavesTheOldFileExactlyAsItWas) {
-  const std::string old = "old line \r\nsecond\r\n";
   TextList list;
   list.append("new");
-
-  // The temporary file cannot be made.
-  writeBytes("blocked.txt", old);
-  const std::string blockedTemp =
-      std::filesystem::path(std::string(temporaryPathFor(pathOf("blocked.txt")).view()))
-          .filename()
-          .string();
-  makeFolder(blockedTemp, false);
-  EXPECT_FALSE(saveLines(list, pathOf("blocked.txt")));
-  EXPECT_EQ(readBytes("blocked.txt"), old);
-  EXPECT_TRUE(std::filesystem::is_directory(native(blockedTemp))) << "not ours to remove";
 
   // The temporary file is written but cannot take the target's place.
   makeFolder("target", true);
@@ -214,13 +209,6 @@ TEST_F(LineFileTest, FailedSaveLeavesTheOldFileExactlyAsItWas) {
   // The folder of the target does not exist.
   EXPECT_FALSE(saveLines(list, pathOf("nowhere/x.txt")));
   EXPECT_EQ(entryCount(), entries);
-}
-
-TEST_F(LineFileTest, TemporaryPathStaysInTheSameFolder) {
-  const std::filesystem::path target(std::string(pathOf("prefs.TXT").view()));
-  const std::filesystem::path temporary(std::string(temporaryPathFor(target.string()).view()));
-  EXPECT_EQ(temporary.parent_path(), target.parent_path());
-  EXPECT_NE(temporary, target);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // qiro-tool prefs: a preferences file read as the game reads it, and saved again on request.
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
+#include "shell/dialogs.h"
 #include "shell/preferences.h"
 #include "shell/shell_state.h"
+#include "sys/whole_file.h"
 #include "toolkit/stopwatch.h"
 #include "tools/tool.h"
 
@@ -31,6 +35,16 @@ void printState(const ShellState& state, std::ostream& out) {
     out << "user=" << line.view() << '\n';
 }
 
+// Whether two names reach one file, through links and other spellings of the path.
+bool sameFile(std::string_view a, std::string_view b) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (fs::equivalent(fs::path(a), fs::path(b), error) && !error) return true;
+  const fs::path first = fs::absolute(fs::path(linkTarget(a).view()), error).lexically_normal();
+  const fs::path second = fs::absolute(fs::path(linkTarget(b).view()), error).lexically_normal();
+  return first == second;
+}
+
 }  // namespace
 
 int runPrefsCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out,
@@ -53,12 +67,24 @@ int runPrefsCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out,
   ShellState state;
   for (Stopwatch& stopwatch : gridStopwatches())
     stopwatch.reset();
-  loadPreferences(state, file);
+  PreferencesFile preferences{Text(TextView(file))};
+  const PreferencesLoad loaded = preferences.load(state);
+  if (loaded.unreadable()) {
+    // Nothing is printed or written from a file that was not read whole.
+    err << "qiro-tool prefs: cannot read " << loaded.file.view() << ": "
+        << unreadableReason(true, loaded) << '\n';
+    return kToolFailure;
+  }
   printState(state, out);
   if (saveTo.empty()) return kToolSuccess;
-  const PreferencesSave saved = savePreferences(state, saveTo);
+  // Saving over the file read merges as the game does; anywhere else it writes what was read.
+  const PreferencesSave saved = sameFile(file, saveTo) ? preferences.save(state)
+                                                       : savePreferences(state, saveTo);
+  if (saved.keptAside.isNotEmpty())
+    err << "qiro-tool prefs: kept the unreadable " << saved.file.view() << " as "
+        << saved.keptAside.view() << '\n';
   if (saved.written) return kToolSuccess;
-  err << "qiro-tool prefs: " << saved.reason << '\n';
+  err << "qiro-tool prefs: cannot write " << saved.file.view() << ": " << saved.reason << '\n';
   return kToolFailure;
 }
 

@@ -2,8 +2,9 @@
 // each with the icon and default button of its use.
 #pragma once
 
-#include <string_view>
+#include <string>
 
+#include "shell/preferences.h"
 #include "shell/shell_state.h"
 #include "text/text.h"
 
@@ -29,7 +30,14 @@ bool showPage(TextView text);
 // An information box with OK.
 void showNotice(TextView text);
 
-// What the player reads when a save could not be written: the game goes on as it was.
-Text saveFailureText(bool english, std::string_view reason);
+// Why the preferences file could not be read, in the language asked but for the system's
+// own words.
+std::string unreadableReason(bool english, const PreferencesLoad& load);
+// Why the game starts on its defaults: the preferences file exists but could not be read.
+Text unreadableFileText(bool english, const PreferencesLoad& load);
+// What the player reads after a save: why it failed (the game goes on as it was), or where
+// an unreadable file was kept and which grids saved by another game were replaced; empty
+// for an ordinary save.
+Text saveNoticeText(bool english, const PreferencesSave& save);
 
 }  // namespace qiro

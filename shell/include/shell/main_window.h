@@ -10,6 +10,7 @@
 #include "render/board_painter.h"
 #include "shell/board_buffers.h"
 #include "shell/cursors.h"
+#include "shell/preferences.h"
 #include "shell/shell_state.h"
 #include "shell/splash_window.h"
 #include "shell/toolbar.h"
@@ -43,6 +44,9 @@ class MainWindow : public WindowEvents {
 
   // Start-up, in the order the program calls them.
   SplashWindow& splash() { return splash_; }
+  // Reads the preferences file into the state; a file that could not be read is told about
+  // once the board first shows.
+  void readPreferences();
   // Hidden, at (windowLeft, windowTop) and 980 x 820.
   void create();
   void registerTooltipTexts();
@@ -130,7 +134,7 @@ class MainWindow : public WindowEvents {
   void pollKeyboard();
 
   ShellState& state_;
-  Text preferencesPath_;
+  PreferencesFile preferences_;
   std::function<void(int)> quit_;
   std::unique_ptr<Window> window_;
   SplashWindow splash_;
@@ -150,6 +154,7 @@ class MainWindow : public WindowEvents {
   bool regionDirty_ = false;
   bool helpArmed_ = true;
   bool helpDue_ = false;
+  Text fileNotice_;  // about a preferences file that could not be read, until shown
   bool solvedDue_ = false;
   bool overHexagon_ = false;
   bool eraseSounding_ = false;

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "text/text.h"
 #include "text/text_list.h"
@@ -44,10 +46,12 @@ long fileSize(LineFile& file);
 
 // Appends every non-empty line of the file; a missing file changes nothing.
 void loadLines(TextList& list, TextView path);
-// Writes the list through a temporary file in the same folder that replaces the target
-// only once it is complete: on any failure the answer is false and the old file stays.
+// Appends every non-empty line of bytes, cut and trimmed as readLine does.
+void appendLines(TextList& list, std::string_view bytes);
+// The bytes of a file holding the list, one line an entry, each ended by CR LF.
+std::string linesBytes(const TextList& list);
+// Writes the list with writeWholeFile (sys/whole_file.h): on any failure the answer is
+// false and the old file stays byte for byte.
 bool saveLines(const TextList& list, TextView path);
-// Where saveLines builds the new file before it replaces path.
-Text temporaryPathFor(TextView path);
 
 }  // namespace qiro

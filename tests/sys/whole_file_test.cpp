@@ -1,0 +1,292 @@
+// Tests of whole files: what can and cannot be read, saves that never write through a link or
+// leave a mix of two writers, and the standard descriptors.
+#include "sys/whole_file.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "temp_folder.h"
+
+namespace qiro {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WholeFileTest : public TempFolder {
+ protected:
+  void TearDown() override {
+    setReadFaultForTesting({});
+    setTemporaryNamesForTesting({});
+    TempFolder::TearDown();
+  }
+
+  WholeWrite write(const std::string& name, const std::string& bytes) {
+    return writeWholeFile(bytes, pathOf(name));
+  }
+  unsigned modeOf(const std::string& name) const {
+    struct stat info{};
+    EXPECT_EQ(::stat(native(name).c_str(), &info), 0) << name;
+    return info.st_mode & 07777;
+  }
+  // The names in the folder that a save's temporary files would have.
+  std::vector<std::string> temporaries(const std::string& target) const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(native("")))
+      if (isTemporaryNameOf(entry.path().filename().string(), target))
+        names.push_back(entry.path().filename().string());
+    return names;
+  }
+};
+
+TEST_F(WholeFileTest, ReadsAPlainFileWholeAndTellsWhyAnythingElseIsNot) {
+  writeBytes("plain", "a\r\nb\r\n");
+  writeBytes("bound", std::string(100, 'x'));
+  makeFolder("folder", false);
+  ASSERT_EQ(mkfifo(native("pipe").c_str(), 0600), 0);  // opened, it would wait for a writer
+  fs::create_symlink("missing", native("dangling"));
+  fs::create_symlink("plain", native("link"));
+  struct Case {
+    const char* name;
+    std::int64_t bound;
+    ReadFailure failure;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"plain", 100, ReadFailure::kNone, "a\r\nb\r\n"},
+      {"link", 100, ReadFailure::kNone, "a\r\nb\r\n"},
+      {"bound", 100, ReadFailure::kNone, std::string(100, 'x')},
+      {"bound", 99, ReadFailure::kTooLarge, ""},
+      {"missing", 100, ReadFailure::kMissing, ""},
+      {"dangling", 100, ReadFailure::kMissing, ""},
+      {"folder", 100, ReadFailure::kNotPlainFile, ""},
+      {"pipe", 100, ReadFailure::kNotPlainFile, ""},
+      {"plain/below", 100, ReadFailure::kSystem, ""},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = "stale";
+    const WholeRead read = readWholeFile(bytes, pathOf(c.name), c.bound);
+    EXPECT_EQ(read.failure, c.failure) << c.name << " " << c.bound;
+    EXPECT_EQ(bytes, c.bytes) << c.name;
+    EXPECT_EQ(read.unreadable(), c.failure != ReadFailure::kNone && c.failure != ReadFailure::kMissing);
+  }
+}
+
+TEST_F(WholeFileTest, AHugeFileIsRefusedWithoutReadingIt) {
+  {
+    const int fd = ::open(native("huge").c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, off_t{200} << 20), 0);  // sparse: nothing to read but zeros
+    ::close(fd);
+  }
+  std::string bytes;
+  EXPECT_EQ(readWholeFile(bytes, pathOf("huge"), std::int64_t{4} << 20).failure,
+            ReadFailure::kTooLarge);
+  EXPECT_TRUE(bytes.empty());
+  EXPECT_EQ(fs::file_size(native("huge")), std::uintmax_t{200} << 20) << "kept as it was";
+}
+
+TEST_F(WholeFileTest, ReadErrorsAndRefusedPermissionGiveTheSystemsReason) {
+  writeBytes("file", "content");
+  setReadFaultForTesting([](std::string_view path) { return path.ends_with("file") ? EIO : 0; });
+  std::string bytes;
+  WholeRead read = readWholeFile(bytes, pathOf("file"), 100);
+  EXPECT_EQ(read.failure, ReadFailure::kSystem);
+  EXPECT_EQ(read.systemReason, std::generic_category().message(EIO));
+  EXPECT_TRUE(read.unreadable());
+  setReadFaultForTesting({});
+
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads a file of mode 000";
+  fs::permissions(native("file"), fs::perms::none);
+  read = readWholeFile(bytes, pathOf("file"), 100);
+  EXPECT_EQ(read.failure, ReadFailure::kSystem);
+  EXPECT_EQ(read.systemReason, std::generic_category().message(EACCES));
+}
+
+TEST_F(WholeFileTest, ASaveReplacesTheFileAndKeepsItsPermissionBits) {
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  ASSERT_TRUE(write("new", "first").written);
+  EXPECT_EQ(readBytes("new"), "first");
+  EXPECT_EQ(modeOf("new"), 0666U & ~mask) << "a new file as any the player makes";
+
+  for (const unsigned mode : {0600U, 0444U, 0640U}) {
+    writeBytes("kept", "old");
+    fs::permissions(native("kept"), static_cast<fs::perms>(mode));
+    const WholeWrite saved = write("kept", "new");
+    EXPECT_TRUE(saved.written) << saved.systemReason;
+    EXPECT_EQ(readBytes("kept"), "new");
+    EXPECT_EQ(modeOf("kept"), mode);
+  }
+  EXPECT_TRUE(temporaries("new").empty());
+  EXPECT_TRUE(temporaries("kept").empty());
+}
+
+TEST_F(WholeFileTest, ALinkIsSavedThroughToItsTargetAndStays) {
+  makeFolder("elsewhere", false);
+  writeBytes("elsewhere/real.TXT", "old");
+  fs::permissions(native("elsewhere/real.TXT"), fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("elsewhere/real.TXT", native("middle"));
+  fs::create_symlink("middle", native("prefs.TXT"));
+  EXPECT_EQ(fs::path(linkTarget(pathOf("prefs.TXT")).view()), native("elsewhere/real.TXT"));
+
+  ASSERT_TRUE(write("prefs.TXT", "new").written);
+  EXPECT_TRUE(fs::is_symlink(native("prefs.TXT")));
+  EXPECT_TRUE(fs::is_symlink(native("middle")));
+  EXPECT_EQ(readBytes("elsewhere/real.TXT"), "new");
+  EXPECT_EQ(modeOf("elsewhere/real.TXT"), 0600U);
+
+  // A link to nothing yet: the file is made where it points.
+  fs::create_symlink("elsewhere/later.TXT", native("later.TXT"));
+  ASSERT_TRUE(write("later.TXT", "made").written);
+  EXPECT_TRUE(fs::is_symlink(native("later.TXT")));
+  EXPECT_EQ(readBytes("elsewhere/later.TXT"), "made");
+}
+
+TEST_F(WholeFileTest, ALinkPlantedAtATemporaryNameIsNeverWrittenThrough) {
+  writeBytes("victim", "precious");
+  writeBytes("prefs.TXT", "old");
+  // The first two names a save tries are taken by planted links, one of them dangling.
+  fs::create_symlink(native("victim"), native("prefs.TXT.tmp-AAAAAA"));
+  fs::create_symlink(native("nothing"), native("prefs.TXT.tmp-BBBBBB"));
+  std::vector<int> attempts;
+  setTemporaryNamesForTesting([&](std::string_view target, int attempt) {
+    attempts.push_back(attempt);
+    const char* letters[] = {"AAAAAA", "BBBBBB", "CCCCCC"};
+    return std::string(target) + ".tmp-" + letters[std::min(attempt, 2)];
+  });
+  const WholeWrite saved = write("prefs.TXT", "new");
+  EXPECT_TRUE(saved.written) << saved.systemReason;
+  EXPECT_EQ(attempts, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(readBytes("prefs.TXT"), "new");
+  EXPECT_EQ(readBytes("victim"), "precious");
+  EXPECT_FALSE(exists("nothing")) << "nothing is made at a dangling link's target";
+  // The clean-up of the next save leaves links alone as well.
+  ASSERT_TRUE(write("prefs.TXT", "newer").written);
+  EXPECT_TRUE(fs::is_symlink(native("prefs.TXT.tmp-AAAAAA")));
+  EXPECT_EQ(readBytes("victim"), "precious");
+}
+
+TEST_F(WholeFileTest, TheNextSaveRemovesWhatAKilledWriterLeftButNotALiveWritersFile) {
+  writeBytes("prefs.TXT.tmp-dead01", "half a fi");
+  writeBytes("prefs.TXT.tmp-live01", "being written");
+  writeBytes("prefs.TXT.tmp-toolong1", "not our pattern");
+  writeBytes("other.TXT.tmp-dead02", "another file's");
+  const int live = ::open(native("prefs.TXT.tmp-live01").c_str(), O_RDONLY);
+  ASSERT_GE(live, 0);
+  ASSERT_EQ(::flock(live, LOCK_EX), 0);
+
+  ASSERT_TRUE(write("prefs.TXT", "whole").written);
+  EXPECT_FALSE(exists("prefs.TXT.tmp-dead01"));
+  EXPECT_TRUE(exists("prefs.TXT.tmp-live01"));
+  EXPECT_TRUE(exists("prefs.TXT.tmp-toolong1"));
+  EXPECT_TRUE(exists("other.TXT.tmp-dead02"));
+  ::close(live);
+  ASSERT_TRUE(write("prefs.TXT", "whole").written);
+  EXPECT_EQ(temporaries("prefs.TXT"), std::vector<std::string>{});
+}
+
+// Two processes save the same file at the same moment, again and again: every time the
+// file is one of the two, whole.
+TEST_F(WholeFileTest, TwoWritersAtOnceAlwaysLeaveOneWholeFile) {
+  const std::string small = "small\r\n";
+  const std::string large(200000, 'L');
+  for (int round = 0; round < 60; ++round) {
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    pid_t children[2];
+    for (int k = 0; k < 2; ++k) {
+      children[k] = ::fork();
+      ASSERT_GE(children[k], 0);
+      if (children[k] == 0) {
+        ::close(gate[1]);
+        char go = 0;
+        const bool opened = ::read(gate[0], &go, 1) == 0;  // both start when the gate closes
+        const bool written = writeWholeFile(k == 0 ? small : large, pathOf("race.TXT")).written;
+        ::_exit(opened && written ? 0 : 1);
+      }
+    }
+    ::close(gate[0]);
+    ::close(gate[1]);
+    for (const pid_t child : children) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << round;
+    }
+    const std::string bytes = readBytes("race.TXT");
+    ASSERT_TRUE(bytes == small || bytes == large) << round << ": " << bytes.size() << " bytes";
+    ASSERT_TRUE(temporaries("race.TXT").empty()) << round;
+  }
+}
+
+TEST_F(WholeFileTest, AFailedSaveLeavesNoTemporaryFileAndTellsWhy) {
+  makeFolder("target", true);
+  WholeWrite saved = write("target", "new");
+  EXPECT_FALSE(saved.written);
+  EXPECT_EQ(saved.systemReason, std::generic_category().message(EISDIR));
+  EXPECT_EQ(readBytes("target/inside"), "keep");
+  EXPECT_TRUE(temporaries("target").empty());
+
+  saved = write("nowhere/x.TXT", "new");
+  EXPECT_FALSE(saved.written);
+  EXPECT_EQ(saved.systemReason, std::generic_category().message(ENOENT));
+}
+
+TEST_F(WholeFileTest, MoveAsideTakesAFreeNameAndNeverReplacesAnything) {
+  writeBytes("prefs.TXT", "first");
+  std::string reason;
+  const Text first = moveAside(pathOf("prefs.TXT"), "unread", reason);
+  ASSERT_FALSE(first.isEmpty()) << reason;
+  const std::string firstName = fs::path(first.view()).filename().string();
+  EXPECT_TRUE(firstName.starts_with("prefs.TXT.unread-")) << firstName;
+  EXPECT_EQ(firstName.size(), std::string("prefs.TXT.unread-20261212-153000").size());
+  EXPECT_FALSE(exists("prefs.TXT"));
+  EXPECT_EQ(readBytes(firstName), "first");
+
+  // The same second again: the name is taken, so the next one is numbered. Through a link,
+  // the link's target moves and the link stays.
+  makeFolder("real", false);
+  writeBytes("real/prefs.TXT", "second");
+  fs::create_symlink("real/prefs.TXT", native("prefs.TXT"));
+  writeBytes("real/" + firstName, "taken");
+  const Text second = moveAside(pathOf("prefs.TXT"), "unread", reason);
+  ASSERT_FALSE(second.isEmpty()) << reason;
+  EXPECT_EQ(fs::path(second.view()).parent_path(), native("real"));
+  EXPECT_EQ(readBytes("real/" + firstName), "taken");
+  EXPECT_EQ(readBytes("real/" + fs::path(second.view()).filename().string()), "second");
+  EXPECT_TRUE(fs::is_symlink(native("prefs.TXT")));
+
+  EXPECT_TRUE(moveAside(pathOf("missing"), "unread", reason).isEmpty());
+  EXPECT_EQ(reason, std::generic_category().message(ENOENT));
+}
+
+TEST(StandardDescriptors, ClosedOnesAreOpenedOnTheNullDevice) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(0);
+    ::close(2);
+    openClosedStandardDescriptors();
+    struct stat null{};
+    struct stat in{};
+    struct stat err{};
+    const bool ok = ::stat("/dev/null", &null) == 0 && ::fstat(0, &in) == 0 &&
+                    ::fstat(2, &err) == 0 && in.st_rdev == null.st_rdev &&
+                    err.st_rdev == null.st_rdev;
+    ::_exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+}  // namespace
+}  // namespace qiro
