@@ -17,6 +17,7 @@
 #include "platform/tone.h"
 #include "shell/shell_state.h"
 #include "shell/startup.h"
+#include "sys/whole_file.h"
 #include "temp_folder.h"
 #include "toolkit/stopwatch.h"
 
@@ -35,6 +36,7 @@ class GameFixture : public TempFolder {
     clearToneLog();
   }
   void TearDown() override {
+    setReadFaultForTesting({});
     game.reset();
     testing::processEvents();
     TempFolder::TearDown();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "shell/dialogs.h"
 #include "shell/left_panel.h"
 #include "shell/toolbar.h"
+#include "sys/whole_file.h"
 #include "toolkit/drawing_context.h"
 
 namespace qiro {
@@ -522,6 +524,69 @@ TEST_F(Game, AFailedSaveShowsTheReasonAndKeepsTheGame) {
   EXPECT_NE(boxes[1].text.find(std::generic_category().message(ENOENT)), std::string::npos);
   EXPECT_EQ(grid().cellValue(c), solutionOf(c));
   EXPECT_NE(game->window(), nullptr);
+}
+
+TEST_F(Game, AnUnreadableFileIsToldAtTheStartAndKeptAsideByTheFirstSave) {
+  const std::string earlier =
+      "ver=3.6\r\ngri=3\r\nlng=2\r\ngv1:A=AB\r\ngv3:A=CD\r\ntps3=99\r\nusr=mine\r\n";
+  writeBytes(kPreferences, earlier);
+  // A disk that fails every read of the file, at the start and at the save.
+  setReadFaultForTesting([](std::string_view) { return EIO; });
+  const std::string reason = std::generic_category().message(EIO);
+  answers.queue(kAnswerOk);
+  start();
+  std::vector<ShownBox> boxes = takeBoxes();
+  ASSERT_EQ(boxes.size(), 1U);
+  EXPECT_EQ(boxes[0].flags, kNoticeFlags);
+  EXPECT_NE(boxes[0].text.find("/Q-I-RO-119.TXT\nn'a pas pu \xEAtre lu : " + reason + "."),
+            std::string::npos)
+      << boxes[0].text;
+  EXPECT_NE(boxes[0].text.find("mettra ce fichier de c\xF4t\xE9"), std::string::npos);
+  EXPECT_EQ(state().currentGridNumber, 1) << "the defaults";
+  EXPECT_FALSE(state().englishUi);
+
+  place(emptyCell());
+  answers.queue(kAnswerYes);
+  answers.queue(kAnswerOk);
+  command(kIdSave);
+  setReadFaultForTesting({});
+  boxes = takeBoxes();
+  ASSERT_EQ(boxes.size(), 2U);
+  const std::string& notice = boxes[1].text;
+  const std::size_t at = notice.find("sous le nom\n");
+  ASSERT_NE(at, std::string::npos) << notice;
+  const std::filesystem::path aside(notice.substr(at + 12));
+  EXPECT_EQ(aside.filename().string().rfind("Q-I-RO-119.TXT.unread-", 0), 0U) << notice;
+  EXPECT_EQ(readBytes(aside.filename().string()), earlier) << "kept byte for byte";
+  EXPECT_NE(readBytes(kPreferences).find("gv1:A=" + std::string(encodeState(grid()).view())),
+            std::string::npos);
+}
+
+TEST_F(Game, ASaveKeepsAnotherGamesGridAndNamesTheGridItReplaces) {
+  start();
+  place(emptyCell());
+  // Meanwhile another game in the same folder saves grid 1 and grid 2.
+  writeBytes(kPreferences, "ver=3.6\r\ngri=2\r\ngv1:A=HHK\r\ngv2:A=QQ\r\ntps2=40\r\n");
+  answers.queue(kAnswerYes);
+  answers.queue(kAnswerOk);
+  command(kIdSave);
+  const std::vector<ShownBox> boxes = takeBoxes();
+  ASSERT_EQ(boxes.size(), 2U);
+  EXPECT_EQ(boxes[1].flags, kNoticeFlags);
+  EXPECT_NE(boxes[1].text.find("La grille #1, enregistr\xE9"
+                               "e entre-temps par une autre partie, est remplac\xE9"
+                               "e par celle-ci."),
+            std::string::npos)
+      << boxes[1].text;
+  const std::string saved = readBytes(kPreferences);
+  EXPECT_NE(saved.find("gv1:A=" + std::string(encodeState(grid()).view())), std::string::npos);
+  EXPECT_NE(saved.find("gv2:A=QQ\r\ntps2=40\r\n"), std::string::npos) << saved;
+  EXPECT_EQ(TextView(state().savedGridStates.item(2)).view(), "QQ") << "now this game's too";
+
+  // An ordinary save says nothing more.
+  answers.queue(kAnswerYes);
+  command(kIdSave);
+  EXPECT_EQ(takeBoxes().size(), 1U);
 }
 
 TEST_F(Game, TheLanguageSwitchChangesTheNextQuestion) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <random>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,8 @@ std::string settingLines(int grid, bool english = false, int cellSize = 40, int 
 
 class PreferencesTest : public TempFolder {
  protected:
+  static constexpr const char* kFile = "Q-I-RO-119.TXT";
+
   void SetUp() override {
     TempFolder::SetUp();
     setTimes({});
@@ -99,12 +102,17 @@ TEST_F(PreferencesTest, MissingOrUnreadableFileGivesTheDefaultsAndGridOne) {
   makeFolder("folder.TXT", true);
   // A pipe with no writer would block the start for ever if it were opened.
   ASSERT_EQ(mkfifo(native("pipe.TXT").c_str(), 0600), 0);
-  for (const char* name : {"missing.TXT", "folder.TXT", "pipe.TXT"}) {
+  const std::pair<const char*, ReadFailure> files[] = {
+      {"missing.TXT", ReadFailure::kMissing},
+      {"folder.TXT", ReadFailure::kNotPlainFile},
+      {"pipe.TXT", ReadFailure::kNotPlainFile},
+  };
+  for (const auto& [name, failure] : files) {
     ShellState state;
     state.currentGridNumber = 4;
     state.savedGridStates.append("ABC");
     state.userLines.append("usr=kept");
-    loadPreferences(state, pathOf(name));
+    EXPECT_EQ(loadPreferences(state, pathOf(name)).failure, failure) << name;
     EXPECT_EQ(state.currentGridNumber, 1) << name;
     EXPECT_TRUE(state.savedGridStates.isEmpty()) << name;
     EXPECT_EQ(entriesOf(state.userLines), Strings{"usr=kept"}) << name;
@@ -484,6 +492,175 @@ TEST_F(PreferencesTest, AnyBytesGiveAUsableStateThatASaveKeeps) {
       ASSERT_EQ(times(), seconds) << round;
     }
     ASSERT_EQ(entriesOf(back.userLines), entriesOf(state.userLines)) << round;
+  }
+}
+
+// A game of its own: its state, its file and its grids' times, which it takes into the
+// process's stopwatches only while it plays.
+class OtherGame {
+ public:
+  explicit OtherGame(Text path) : file_(std::move(path)) {}
+  ShellState state;
+
+  PreferencesLoad load() {
+    return play([&] { return file_.load(state); });
+  }
+  PreferencesSave save() {
+    return play([&] { return file_.save(state); });
+  }
+  // Grid n now holds moves, and the time spent on it grows.
+  void playOn(int n, const std::string& moves, int seconds) {
+    state.currentGridNumber = n;
+    while (state.savedGridStates.count() < n)
+      state.savedGridStates.append("");
+    state.savedGridStates.replaceAt(n, TextView(moves));
+    times_[n - 1] += seconds;
+  }
+  void lookAt(int n, int seconds) { times_[n - 1] += seconds; }
+  Times times() const { return times_; }
+
+ private:
+  template <typename Step>
+  std::invoke_result_t<Step> play(Step step) {
+    setTimes(times_);
+    auto result = step();
+    times_ = ::qiro::times();
+    return result;
+  }
+
+  PreferencesFile file_;
+  Times times_ = Times(5, 0);
+};
+
+std::string gridLine(const std::string& bytes, const std::string& key) {
+  const std::size_t at = bytes.find("\r\n" + key + "=");
+  if (at == std::string::npos) return "";
+  const std::size_t start = at + 2;
+  return bytes.substr(start, bytes.find("\r\n", start) - start);
+}
+
+TEST_F(PreferencesTest, TwoGamesInOneFolderThatSaveInTurnKeepEachOthersGrids) {
+  writeBytes(kFile, "ver=3.6\r\ngri=1\r\ngv1:A=AB\r\ngv3:A=CC\r\ntps3=30\r\nusr=one\r\n");
+  OtherGame a(pathOf(kFile));
+  OtherGame b(pathOf(kFile));
+  a.load();
+  b.load();
+
+  a.playOn(1, "ABCABC", 100);
+  ASSERT_TRUE(a.save().written);
+  b.playOn(2, "DEFDEF", 50);
+  b.state.englishUi = true;
+  const PreferencesSave second = b.save();
+  ASSERT_TRUE(second.written);
+  EXPECT_TRUE(second.replacedGrids.empty());
+  std::string bytes = readBytes(kFile);
+  EXPECT_EQ(gridLine(bytes, "gv1:A"), "gv1:A=ABCABC") << "the first game's grid stays";
+  EXPECT_EQ(gridLine(bytes, "tps1"), "tps1=100");
+  EXPECT_EQ(gridLine(bytes, "gv2:A"), "gv2:A=DEFDEF");
+  EXPECT_EQ(gridLine(bytes, "gv3:A"), "gv3:A=CC");
+  EXPECT_EQ(gridLine(bytes, "tps3"), "tps3=30");
+  EXPECT_EQ(gridLine(bytes, "lng"), "lng=2");
+  EXPECT_EQ(gridLine(bytes, "gri"), "gri=2");
+  // The second game now knows the first one's grid 1, the grid it does not play.
+  EXPECT_EQ(TextView(b.state.savedGridStates.item(1)).view(), "ABCABC");
+  EXPECT_EQ(b.times()[0], 100);
+
+  // A line the player adds by hand meanwhile, then the first game saves again.
+  writeBytes(kFile, readBytes(kFile) + "usr=two\r\n");
+  a.playOn(1, "ABCABD", 10);
+  a.state.cellSize = 50;
+  ASSERT_TRUE(a.save().written);
+  bytes = readBytes(kFile);
+  EXPECT_EQ(gridLine(bytes, "gv1:A"), "gv1:A=ABCABD");
+  EXPECT_EQ(gridLine(bytes, "tps1"), "tps1=110");
+  EXPECT_EQ(gridLine(bytes, "gv2:A"), "gv2:A=DEFDEF") << "the second game's grid stays";
+  EXPECT_EQ(gridLine(bytes, "tps2"), "tps2=50");
+  EXPECT_EQ(gridLine(bytes, "lng"), "lng=2") << "settings the first game never changed";
+  EXPECT_EQ(gridLine(bytes, "gri"), "gri=2");
+  EXPECT_EQ(gridLine(bytes, "tca"), "tca=50") << "a setting it did change";
+  EXPECT_NE(bytes.find("usr=one\r\nusr=two\r\n"), std::string::npos);
+}
+
+TEST_F(PreferencesTest, AGridChangedInBothGamesIsThisGamesAndNamedButALookYieldsToMoves) {
+  writeBytes(kFile, "ver=3.6\r\ngri=1\r\ngv1:A=AB\r\ntps1=5\r\n");
+  OtherGame a(pathOf(kFile));
+  OtherGame b(pathOf(kFile));
+  a.load();
+  b.load();
+
+  a.playOn(1, "AAAA", 20);
+  ASSERT_TRUE(a.save().written);
+  b.playOn(1, "BBBB", 7);
+  const PreferencesSave replaced = b.save();
+  ASSERT_TRUE(replaced.written);
+  EXPECT_EQ(replaced.replacedGrids, std::vector<int>{1});
+  EXPECT_EQ(gridLine(readBytes(kFile), "gv1:A"), "gv1:A=BBBB");
+  EXPECT_EQ(gridLine(readBytes(kFile), "tps1"), "tps1=12");
+
+  // A third game only looks at grid 1 while the second saves moves on it again: the moves
+  // are not lost to the look.
+  OtherGame c(pathOf(kFile));
+  c.load();
+  b.playOn(1, "BBBC", 3);
+  ASSERT_TRUE(b.save().written);
+  c.lookAt(1, 60);
+  const PreferencesSave look = c.save();
+  ASSERT_TRUE(look.written);
+  EXPECT_TRUE(look.replacedGrids.empty());
+  EXPECT_EQ(gridLine(readBytes(kFile), "gv1:A"), "gv1:A=BBBC");
+  EXPECT_EQ(gridLine(readBytes(kFile), "tps1"), "tps1=15");
+}
+
+TEST_F(PreferencesTest, ASingleGameWritesWhatAOneOffSaveWrites) {
+  writeBytes(kFile, "ver=3.6\r\ngri=2\r\ntca=47\r\ntop=0\r\ngv2:A=AB\r\ntps2=5\r\nusr=x\r\n");
+  OtherGame game(pathOf(kFile));
+  game.load();
+  for (int round = 0; round < 2; ++round) {
+    game.playOn(2, round == 0 ? "ABC" : "ABCD", 9);
+    ASSERT_TRUE(game.save().written);
+    setTimes(game.times());
+    ASSERT_TRUE(savePreferences(game.state, pathOf("one-off.TXT")).written);
+    EXPECT_EQ(readBytes(kFile), readBytes("one-off.TXT")) << round;
+  }
+}
+
+// A file that cannot be read whole, whatever the reason, is told about at the load and
+// moved aside by the save, byte for byte; nothing of it is lost.
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsKeptAsideNeverDestroyed) {
+  const std::string saved = "ver=3.6\r\ngri=4\r\nlng=2\r\ngv1:A=AB\r\ngv2:A=CD\r\ngv3:A=EF\r\n"
+                            "gv4:A=GH\r\ngv5:A=KK\r\nusr=mine\r\n";
+  struct Case {
+    const char* what;
+    ReadFailure failure;
+  };
+  for (const Case c : {Case{"a read error", ReadFailure::kSystem},
+                       Case{"over 4 MiB", ReadFailure::kTooLarge}}) {
+    const std::string bytes =
+        c.failure == ReadFailure::kTooLarge ? saved + std::string(4 << 20, 'z') : saved;
+    writeBytes(kFile, bytes);
+    if (c.failure == ReadFailure::kSystem)
+      setReadFaultForTesting([](std::string_view) { return EIO; });
+    OtherGame game(pathOf(kFile));
+    const PreferencesLoad load = game.load();
+    setReadFaultForTesting({});
+    EXPECT_EQ(load.failure, c.failure) << c.what;
+    EXPECT_TRUE(load.unreadable()) << c.what;
+    EXPECT_EQ(std::filesystem::path(load.file.view()), native(kFile));
+    EXPECT_EQ(game.state.currentGridNumber, 1) << c.what << ": played on the defaults";
+    EXPECT_FALSE(game.state.englishUi) << c.what;
+
+    game.playOn(1, "ABC", 4);
+    if (c.failure == ReadFailure::kSystem)
+      setReadFaultForTesting([](std::string_view) { return EIO; });
+    const PreferencesSave save = game.save();
+    setReadFaultForTesting({});
+    ASSERT_TRUE(save.written) << c.what << ": " << save.reason;
+    const std::filesystem::path aside(save.keptAside.view());
+    EXPECT_EQ(aside.parent_path(), native("").parent_path());
+    EXPECT_TRUE(aside.filename().string().starts_with(std::string(kFile) + ".unread-")) << aside;
+    EXPECT_EQ(readBytes(aside.filename().string()), bytes) << c.what;
+    EXPECT_EQ(gridLine(readBytes(kFile), "gv1:A"), "gv1:A=ABC");
+    std::filesystem::remove(aside);
   }
 }
 

@@ -1,13 +1,17 @@
 // Tests of qiro-tool prefs: a preferences file printed as the game reads it, and saved.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "shell/preferences.h"
+#include "sys/whole_file.h"
 #include "tool_run.h"
 #include "toolkit/stopwatch.h"
 
@@ -92,6 +96,50 @@ TEST_F(PrefsCommandTest, RefusesBadArgumentsAndReportsAFailedSave) {
   const ToolRun failed = run({"prefs", in, "--save", nowhere});
   EXPECT_EQ(failed.status, kToolFailure);
   EXPECT_NE(failed.err.find(nowhere), std::string::npos) << failed.err;
+}
+
+// A file that exists but cannot be read whole is neither printed nor replaced.
+TEST_F(PrefsCommandTest, AFileThatCannotBeReadIsReportedAndLeftAlone) {
+  const std::string earlier = "ver=3.6\r\ngri=2\r\ngv2:A=AB\r\nusr=mine\r\n";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool readError;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"a read error", earlier, true, std::generic_category().message(EIO)},
+      {"over 4 MiB", earlier + std::string((4 << 20) + 1, 'z'), false, "larger than 4 MiB"},
+  };
+  for (const Case& c : cases) {
+    write("in.TXT", c.bytes);
+    if (c.readError) setReadFaultForTesting([](std::string_view) { return EIO; });
+    for (const std::string& out : {path("in.TXT"), path("out.TXT")}) {
+      const ToolRun refused = run({"prefs", path("in.TXT"), "--save", out});
+      EXPECT_EQ(refused.status, kToolFailure) << c.what;
+      EXPECT_TRUE(refused.out.empty()) << c.what;
+      EXPECT_NE(refused.err.find("cannot read " + path("in.TXT") + ": "), std::string::npos)
+          << refused.err;
+      EXPECT_NE(refused.err.find(c.reason), std::string::npos) << refused.err;
+    }
+    setReadFaultForTesting({});
+    EXPECT_EQ(read("in.TXT"), c.bytes) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(path("out.TXT"))) << c.what;
+  }
+}
+
+TEST_F(PrefsCommandTest, SavingOverALinkWritesItsTargetAndKeepsItsMode) {
+  write("real.TXT", "gri=3\r\nusr=mine\r\n");
+  std::filesystem::permissions(path("real.TXT"),
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::create_symlink("real.TXT", path("link.TXT"));
+  const ToolRun saved = run({"prefs", path("link.TXT"), "--save", path("link.TXT")});
+  ASSERT_EQ(saved.status, kToolSuccess) << saved.err;
+  EXPECT_TRUE(std::filesystem::is_symlink(path("link.TXT")));
+  EXPECT_NE(read("real.TXT").find("\r\ngri=3\r\n"), std::string::npos);
+  EXPECT_NE(read("real.TXT").find("\r\nusr=mine\r\n"), std::string::npos);
+  EXPECT_EQ(std::filesystem::status(path("real.TXT")).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 }  // namespace
