@@ -117,8 +117,9 @@ Text saveNoticeText(bool english, const PreferencesSave& save) {
     return text;
   }
   if (save.keptAside.isEmpty() && save.replacedGrids.empty()) return text;
-  text.assign(english ? "The game is saved in\n" : "La partie est enregistr\xE9"
-                                                   "e dans\n");
+  text.assign(english ? "The game is saved in\n"
+                      : "La partie est enregistr\xE9"
+                        "e dans\n");
   text.append(file, ".\n");
   if (save.keptAside.isNotEmpty()) {
     text.append(english ? "The earlier file, which could not be read, is kept aside as\n"

@@ -131,8 +131,8 @@ void removeStaleTemporaries(const fs::path& folder, const std::string& targetNam
     if (!isTemporaryNameOf(candidate.filename().string(), targetName)) continue;
     // A link planted at such a name is never followed, and left alone.
     const Descriptor fd(::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat opened{};
-    struct stat named{};
+    struct stat opened {};
+    struct stat named {};
     if (!fd.valid() || ::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) continue;
     if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;  // a live writer's
     if (::lstat(candidate.c_str(), &named) == 0 && sameFile(named, opened))
@@ -147,15 +147,15 @@ Descriptor createTemporary(const fs::path& folder, const std::string& targetName
   error = EEXIST;
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     const fs::path candidate = folder / temporaryNameFor(targetName, attempt);
-    Descriptor fd(::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                         0666));
+    Descriptor fd(
+        ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!fd.valid()) {
       error = errno;
       if (error == EEXIST) continue;
       return Descriptor();
     }
-    struct stat opened{};
-    struct stat named{};
+    struct stat opened {};
+    struct stat named {};
     // Another writer's clean-up may have taken the name between the creation and the lock.
     if (::flock(fd.get(), LOCK_EX) != 0 || ::fstat(fd.get(), &opened) != 0 ||
         ::lstat(candidate.c_str(), &named) != 0 || !sameFile(opened, named)) {
@@ -213,7 +213,7 @@ void setTemporaryNamesForTesting(
 WholeRead readWholeFile(std::string& bytes, TextView path, std::int64_t maxBytes) {
   bytes.clear();
   const std::string name(path.view());
-  struct stat info{};
+  struct stat info {};
   if (::stat(name.c_str(), &info) != 0) {
     if (errno == ENOENT) return {ReadFailure::kMissing, {}};
     return {ReadFailure::kSystem, systemWords(errno)};
@@ -256,7 +256,7 @@ WholeWrite writeWholeFile(std::string_view bytes, TextView path) {
   Descriptor fd = createTemporary(folder, targetName, temporary, error);
   if (!fd.valid()) return {false, systemWords(error)};
 
-  struct stat old{};
+  struct stat old {};
   const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   bool written = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 &&
                  (!replacing || ::fchmod(fd.get(), old.st_mode & 07777) == 0);
@@ -281,7 +281,7 @@ Text moveAside(TextView path, std::string_view tag, std::string& systemReason) {
     // elsewhere the name is checked first.
     int result = ::renameat2(AT_FDCWD, target.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
     if (result != 0 && errno == EINVAL) {
-      struct stat taken{};
+      struct stat taken {};
       if (::lstat(aside.c_str(), &taken) == 0) {
         errno = EEXIST;
       } else {

@@ -7,8 +7,8 @@
 
 #include <filesystem>
 #include <random>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "content/builtin_grids.h"
@@ -627,14 +627,15 @@ TEST_F(PreferencesTest, ASingleGameWritesWhatAOneOffSaveWrites) {
 // A file that cannot be read whole, whatever the reason, is told about at the load and
 // moved aside by the save, byte for byte; nothing of it is lost.
 TEST_F(PreferencesTest, AFileThatCannotBeReadIsKeptAsideNeverDestroyed) {
-  const std::string saved = "ver=3.6\r\ngri=4\r\nlng=2\r\ngv1:A=AB\r\ngv2:A=CD\r\ngv3:A=EF\r\n"
-                            "gv4:A=GH\r\ngv5:A=KK\r\nusr=mine\r\n";
+  const std::string saved =
+      "ver=3.6\r\ngri=4\r\nlng=2\r\ngv1:A=AB\r\ngv2:A=CD\r\ngv3:A=EF\r\n"
+      "gv4:A=GH\r\ngv5:A=KK\r\nusr=mine\r\n";
   struct Case {
     const char* what;
     ReadFailure failure;
   };
-  for (const Case c : {Case{"a read error", ReadFailure::kSystem},
-                       Case{"over 4 MiB", ReadFailure::kTooLarge}}) {
+  for (const Case c :
+       {Case{"a read error", ReadFailure::kSystem}, Case{"over 4 MiB", ReadFailure::kTooLarge}}) {
     const std::string bytes =
         c.failure == ReadFailure::kTooLarge ? saved + std::string(4 << 20, 'z') : saved;
     writeBytes(kFile, bytes);

@@ -33,7 +33,7 @@ class WholeFileTest : public TempFolder {
     return writeWholeFile(bytes, pathOf(name));
   }
   unsigned modeOf(const std::string& name) const {
-    struct stat info{};
+    struct stat info {};
     EXPECT_EQ(::stat(native(name).c_str(), &info), 0) << name;
     return info.st_mode & 07777;
   }
@@ -76,7 +76,8 @@ TEST_F(WholeFileTest, ReadsAPlainFileWholeAndTellsWhyAnythingElseIsNot) {
     const WholeRead read = readWholeFile(bytes, pathOf(c.name), c.bound);
     EXPECT_EQ(read.failure, c.failure) << c.name << " " << c.bound;
     EXPECT_EQ(bytes, c.bytes) << c.name;
-    EXPECT_EQ(read.unreadable(), c.failure != ReadFailure::kNone && c.failure != ReadFailure::kMissing);
+    EXPECT_EQ(read.unreadable(),
+              c.failure != ReadFailure::kNone && c.failure != ReadFailure::kMissing);
   }
 }
 
@@ -275,9 +276,9 @@ TEST(StandardDescriptors, ClosedOnesAreOpenedOnTheNullDevice) {
     ::close(0);
     ::close(2);
     openClosedStandardDescriptors();
-    struct stat null{};
-    struct stat in{};
-    struct stat err{};
+    struct stat null {};
+    struct stat in {};
+    struct stat err {};
     const bool ok = ::stat("/dev/null", &null) == 0 && ::fstat(0, &in) == 0 &&
                     ::fstat(2, &err) == 0 && in.st_rdev == null.st_rdev &&
                     err.st_rdev == null.st_rdev;

@@ -130,8 +130,8 @@ TEST_F(PrefsCommandTest, AFileThatCannotBeReadIsReportedAndLeftAlone) {
 
 TEST_F(PrefsCommandTest, SavingOverALinkWritesItsTargetAndKeepsItsMode) {
   write("real.TXT", "gri=3\r\nusr=mine\r\n");
-  std::filesystem::permissions(path("real.TXT"),
-                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::permissions(
+      path("real.TXT"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   std::filesystem::create_symlink("real.TXT", path("link.TXT"));
   const ToolRun saved = run({"prefs", path("link.TXT"), "--save", path("link.TXT")});
   ASSERT_EQ(saved.status, kToolSuccess) << saved.err;

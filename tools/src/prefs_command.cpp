@@ -78,8 +78,8 @@ int runPrefsCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out,
   printState(state, out);
   if (saveTo.empty()) return kToolSuccess;
   // Saving over the file read merges as the game does; anywhere else it writes what was read.
-  const PreferencesSave saved = sameFile(file, saveTo) ? preferences.save(state)
-                                                       : savePreferences(state, saveTo);
+  const PreferencesSave saved =
+      sameFile(file, saveTo) ? preferences.save(state) : savePreferences(state, saveTo);
   if (saved.keptAside.isNotEmpty())
     err << "qiro-tool prefs: kept the unreadable " << saved.file.view() << " as "
         << saved.keptAside.view() << '\n';

@@ -44,7 +44,9 @@ struct PreferencesLoad {
   std::string systemReason;  // the system's words, for ReadFailure::kSystem
   Text file;                 // the file the player knows: the path, or its link's target
   // Something stands at the path that could not be read; the next save keeps it aside.
-  bool unreadable() const { return failure != ReadFailure::kNone && failure != ReadFailure::kMissing; }
+  bool unreadable() const {
+    return failure != ReadFailure::kNone && failure != ReadFailure::kMissing;
+  }
 };
 
 struct PreferencesSave {

@@ -26,7 +26,9 @@ struct WholeRead {
   std::string systemReason;  // the system's own words, for kSystem
   bool read() const { return failure == ReadFailure::kNone; }
   // Something stands at the path that could not be read: it is not ours to replace blindly.
-  bool unreadable() const { return failure != ReadFailure::kNone && failure != ReadFailure::kMissing; }
+  bool unreadable() const {
+    return failure != ReadFailure::kNone && failure != ReadFailure::kMissing;
+  }
 };
 
 // The bytes of the plain file at path, its links followed, when it holds at most maxBytes.
