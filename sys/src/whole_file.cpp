@@ -1,6 +1,7 @@
 // Whole files read within a bound and written through a unique, locked temporary file.
 #include "sys/whole_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -229,10 +230,16 @@ WholeRead readWholeFile(std::string& bytes, TextView path, std::int64_t maxBytes
     if (const int error = readFault()(path.view()); error != 0)
       return {ReadFailure::kSystem, systemWords(error)};
   }
-  // One byte past the bound shows a file that grew since it was measured.
-  std::string content(static_cast<std::size_t>(maxBytes) + 1, '\0');
+  // Room for the size measured and one byte more, which shows a file that grew since; it
+  // grows on demand up to one byte past the bound.
+  const auto limit = static_cast<std::size_t>(maxBytes) + 1;
+  std::string content(std::min(static_cast<std::size_t>(info.st_size) + 1, limit), '\0');
   std::size_t got = 0;
-  while (got < content.size()) {
+  for (;;) {
+    if (got == content.size()) {
+      if (content.size() == limit) break;
+      content.resize(std::min(content.size() * 2, limit));
+    }
     const ssize_t n = ::read(fd.get(), content.data() + got, content.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return {ReadFailure::kSystem, systemWords(errno)};
