@@ -105,11 +105,31 @@ TEST_F(WholeFileTest, ReadErrorsAndRefusedPermissionGiveTheSystemsReason) {
   EXPECT_TRUE(read.unreadable());
   setReadFaultForTesting({});
 
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads a file of mode 000";
+  // A file of mode 000, read by a user who is not its owner: the superuser reads anything,
+  // so it reads as nobody in a child process.
   fs::permissions(native("file"), fs::perms::none);
-  read = readWholeFile(bytes, pathOf("file"), 100);
-  EXPECT_EQ(read.failure, ReadFailure::kSystem);
-  EXPECT_EQ(read.systemReason, std::generic_category().message(EACCES));
+  fs::permissions(native(""),
+                  fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  const auto refused = [&] {
+    std::string content;
+    const WholeRead denied = readWholeFile(content, pathOf("file"), 100);
+    return denied.failure == ReadFailure::kSystem &&
+           denied.systemReason == std::generic_category().message(EACCES) && content.empty();
+  };
+  if (::geteuid() != 0) {
+    EXPECT_TRUE(refused());
+    return;
+  }
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    const bool dropped = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+    ::_exit(dropped && refused() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST_F(WholeFileTest, ASaveReplacesTheFileAndKeepsItsPermissionBits) {
