@@ -1,25 +1,30 @@
 // The real program on a private X server: started in an empty folder, it shows a window in
-// the board's shape, takes a click on a cell, and ends when closed with "X" and Yes.
-// Without a display it says so and fails.
+// the board's shape, takes a click on a cell, and ends when closed with "X" and Yes. Two of
+// them in one folder save in turn and keep each other's grids. Started with its standard
+// error closed, it still shows its window. Without a display it says so and fails.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "content/grid_collection.h"
 #include "game/grid_slots.h"
 #include "game/moves.h"
+#include "platform/geometry.h"
 #include "render/board.h"
 #include "render/palette.h"
 #include "shell/left_panel.h"
@@ -45,6 +50,8 @@ constexpr int kScreenHeight = 768;
 constexpr int kDx = 3;
 constexpr int kDy = 23;
 constexpr unsigned long kRootBlack = 0x000000;
+// Where the program keeps its preferences and saved games, in its current folder.
+constexpr const char* kPreferencesFile = "Q-I-RO-119.TXT";
 
 // X reads colours back as 0xRRGGBB; the program's are 0xBBGGRR.
 unsigned long onScreen(Colour colour) {
@@ -60,11 +67,28 @@ bool within(std::chrono::seconds limit, const std::function<bool()>& condition) 
   return true;
 }
 
+// Where the program's standard error goes: the test's own, unless told otherwise.
+struct StandardError {
+  std::filesystem::path file;  // into this file, when set
+  bool close = false;          // no descriptor 2 at all
+
+  static StandardError intoFile(std::filesystem::path path) {
+    StandardError errors;
+    errors.file = std::move(path);
+    return errors;
+  }
+  static StandardError closed() {
+    StandardError errors;
+    errors.close = true;
+    return errors;
+  }
+};
+
 // The program, started in a folder with an environment of its own.
 class Program {
  public:
   Program(const std::filesystem::path& folder, const std::vector<std::string>& environment,
-          const std::filesystem::path& errors = {}) {
+          const StandardError& errors = {}) {
     std::vector<std::string> strings = environment;
     std::vector<char*> env;
     env.reserve(strings.size() + 1);
@@ -74,9 +98,11 @@ class Program {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    if (!errors.empty()) {
-      posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                       0644);
+    if (errors.close) {
+      posix_spawn_file_actions_addclose(&actions, 2);
+    } else if (!errors.file.empty()) {
+      posix_spawn_file_actions_addopen(&actions, 2, errors.file.c_str(),
+                                       O_WRONLY | O_CREAT | O_TRUNC, 0644);
     }
     std::string path = QIRO_GAME_PROGRAM;
     char* argv[] = {path.data(), nullptr};
@@ -93,6 +119,7 @@ class Program {
   Program& operator=(const Program&) = delete;
 
   bool started() const { return pid_ != 0; }
+  pid_t pid() const { return pid_; }
   // The exit status once the program has ended within the limit.
   std::optional<int> exitStatus(std::chrono::seconds limit) {
     within(limit, [&] {
@@ -122,77 +149,274 @@ std::vector<std::string> environmentWithout(const std::vector<std::string>& name
   return kept;
 }
 
+// Where the program shows grid n at its first paint, its window's top left corner at
+// (left, top): laid out as the program lays it out.
+struct Board {
+  int left = 0;
+  int top = 0;
+  ToolbarColumn column;
+  WindowLayout layout;
+  WindowPlacement window;  // on the screen
+  // The screen point of an empty cell where number 1 may go.
+  std::optional<DevicePoint> cellForOne;
+
+  // A point of the column, in the panel's colour once the window shows.
+  DevicePoint panel() const { return {left + kDx + 35, top + kDy + 120}; }
+  DevicePoint centreOf(ToolbarControl which) const {
+    const ControlSpec* control = column.find(which);
+    if (control == nullptr) return {-1, -1};
+    return {left + kDx + control->x + control->width / 2,
+            top + kDy + control->y + control->height / 2};
+  }
+};
+
+Board boardOf(int n, int left, int top) {
+  Board board;
+  board.left = left;
+  board.top = top;
+  board.column = toolbarColumn(true, kBuiltinGridCount);
+  GridCollection& collection = gridCollection();
+  collection.fillCatalogue();
+  if (!collection.loadBuiltinGrid(0, collection.catalogueKey(n))) return board;
+  boardSlot(0).setCellSizePx(kMinCellSize);
+  Grid& grid = gridSlot(0);
+  grid.prepareForPlay();
+  const LayoutInput in{kDx, kDy, kScreenWidth, kScreenHeight, left, top, board.column.height};
+  float offsetX = 0;
+  float offsetY = 0;
+  board.layout = computeWindowLayout(grid, in, offsetX, offsetY);
+  if (!board.layout.placed) return board;
+  board.window = mainWindowPlacement(&board.layout, false, in);
+  recomputeAllowed(grid);
+  for (int c = 1; c <= grid.cellCount() && !board.cellForOne; ++c) {
+    if (grid.cellIsEmpty(c) && isAllowed(grid, c, 1)) {
+      board.cellForOne = DevicePoint{left + kDx + board.layout.originX + grid.cellX(c),
+                                     top + kDy + board.layout.originY - grid.cellY(c)};
+    }
+  }
+  return board;
+}
+
+// The column and the board's cell for 1, in their colours.
+bool shows(const testing::XServer& x, const Board& board) {
+  const DevicePoint panel = board.panel();
+  const DevicePoint cell = *board.cellForOne;
+  return x.pixel(panel.x, panel.y) == onScreen(kPanelColour) &&
+         x.pixel(cell.x, cell.y) == onScreen(displayPalette().cellFill);
+}
+
+// The pixels in the colour of the player's numbers round a cell.
+int playersPixels(const testing::XServer& x, DevicePoint cell) {
+  return x.pixelsNear(cell.x, cell.y, onScreen(displayPalette().player), 12);
+}
+
+// A window may be gone between two requests about it: that is no fault of the test.
+int ignoreError(Display* /*display*/, XErrorEvent* /*error*/) {
+  return 0;
+}
+
+// The 32-bit items of a property of window w; none when it has no such property.
+std::vector<unsigned long> property(const testing::XServer& x, ::Window w, const char* name,
+                                    Atom type) {
+  std::vector<unsigned long> items;
+  const Atom atom = XInternAtom(x.display, name, True);
+  if (atom == None) return items;
+  Atom actualType = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(x.display, w, atom, 0, 16, False, type, &actualType, &format, &count,
+                         &after, &data) == Success &&
+      data != nullptr) {
+    // Xlib hands 32-bit items back as longs.
+    const auto* values = reinterpret_cast<const unsigned long*>(data);
+    if (format == 32) items.assign(values, values + count);
+    XFree(data);
+  }
+  return items;
+}
+
+// Whether the keyboard goes to a dialog box of process pid: its windows tell the server
+// which process made them and what kind of window each is.
+bool boxHasKeyboard(const testing::XServer& x, pid_t pid) {
+  XSetErrorHandler(ignoreError);
+  ::Window focus = None;
+  int revertTo = 0;
+  XGetInputFocus(x.display, &focus, &revertTo);
+  if (focus == None || focus == PointerRoot) return false;
+  const Atom dialog = XInternAtom(x.display, "_NET_WM_WINDOW_TYPE_DIALOG", True);
+  const std::vector<unsigned long> owner = property(x, focus, "_NET_WM_PID", XA_CARDINAL);
+  const std::vector<unsigned long> kinds = property(x, focus, "_NET_WM_WINDOW_TYPE", XA_ATOM);
+  return owner.size() == 1 && owner[0] == static_cast<unsigned long>(pid) && dialog != None &&
+         std::ranges::find(kinds, dialog) != kinds.end();
+}
+
+// Yes in the question the program has just asked, typed once its box has the keyboard: typed
+// sooner, the key would reach whichever window had it before, maybe another program's. True
+// once the box has gone, so that it hides nothing the test clicks next.
+bool answerYes(const testing::XServer& x, const Program& program) {
+  const auto boxOpen = [&] { return boxHasKeyboard(x, program.pid()); };
+  if (!within(std::chrono::seconds(10), boxOpen)) return false;
+  x.typeKey(XK_y);
+  return within(std::chrono::seconds(10), [&] { return !boxOpen(); });
+}
+
+// "X", then Yes in the quit question: the exit status once the program has ended.
+std::optional<int> endWithXAndYes(const testing::XServer& x, const Board& board, Program& program) {
+  const DevicePoint exit = board.centreOf(ToolbarControl::kExit);
+  x.clickAt(exit.x, exit.y);
+  if (!answerYes(x, program)) return std::nullopt;
+  return program.exitStatus(std::chrono::seconds(10));
+}
+
+// The lines of grid n's saved game in the file's bytes, "gvN:A=" and the pieces after it.
+std::vector<std::string> stateLines(const std::string& bytes, int n) {
+  const std::string key = "gv" + std::to_string(n) + ":";
+  std::vector<std::string> lines;
+  std::istringstream in(bytes);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind(key, 0) == 0) lines.push_back(line);
+  }
+  return lines;
+}
+
 using GameOnX = TempFolder;
 
 TEST_F(GameOnX, ShowsTheBoardShapeTakesAClickAndEndsOnXAndYes) {
   const testing::XServer x;
   ASSERT_NE(x.display, nullptr) << "no X server: this test runs under tests/with-xvfb.sh";
-
-  // Where the program will lay out grid 1 at its first paint.
-  gridCollection().fillCatalogue();
-  ASSERT_TRUE(gridCollection().loadBuiltinGrid(0, gridCollection().catalogueKey(1)));
-  boardSlot(0).setCellSizePx(kMinCellSize);
-  Grid& grid = gridSlot(0);
-  grid.prepareForPlay();
-  const ToolbarColumn column = toolbarColumn(true, kBuiltinGridCount);
-  float offsetX = 0;
-  float offsetY = 0;
-  const WindowLayout layout = computeWindowLayout(
-      grid, {kDx, kDy, kScreenWidth, kScreenHeight, kLeft, kTop, column.height}, offsetX, offsetY);
-  ASSERT_TRUE(layout.placed);
-  const auto screenX = [&](int boardX) { return kLeft + kDx + layout.originX + boardX; };
-  const auto screenY = [&](int boardY) { return kTop + kDy + layout.originY - boardY; };
-  recomputeAllowed(grid);
-  int cell = 0;
-  for (int c = 1; c <= grid.cellCount() && cell == 0; ++c) {
-    if (grid.cellIsEmpty(c) && isAllowed(grid, c, 1)) cell = c;
-  }
-  ASSERT_NE(cell, 0);
-  const int cellX = screenX(grid.cellX(cell));
-  const int cellY = screenY(grid.cellY(cell));
+  const Board board = boardOf(1, kLeft, kTop);
+  ASSERT_TRUE(board.layout.placed);
+  ASSERT_TRUE(board.cellForOne);
+  const DevicePoint cell = *board.cellForOne;
 
   Program program(native(""), environmentWithout({}));
   ASSERT_TRUE(program.started());
-  const int panelX = kLeft + kDx + 35;
-  const int panelY = kTop + kDy + 120;
-  ASSERT_TRUE(within(std::chrono::seconds(20), [&] {
-    return x.pixel(panelX, panelY) == onScreen(kPanelColour) &&
-           x.pixel(cellX, cellY) == onScreen(displayPalette().cellFill);
-  })) << "the column and the board";
+  ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return shows(x, board); }))
+      << "the column and the board";
 
   // Given once the first board is on the screen.
   EXPECT_TRUE(within(std::chrono::seconds(10), [&] { return x.firstIconWidth() > 0; }))
       << "the program's icon, for the window manager";
 
   // The board's shape: what lies outside the hexagons, the stub and the column is the root's.
-  const int right = kLeft + layout.windowWidth;
+  const int right = kLeft + board.layout.windowWidth;
   EXPECT_EQ(x.pixel(right - 2, kTop + 5), kRootBlack) << "the caption strip beyond its stub";
   EXPECT_NE(x.pixel(kLeft + kDx + 40, kTop + 10), kRootBlack) << "the caption's stub";
   EXPECT_EQ(x.pixel(kLeft + kDx + kBoardLeft + 2, kTop + kDy + 2), kRootBlack)
       << "the board's corner, outside every hexagon";
   EXPECT_EQ(x.pixel(kLeft + kDx + 10, kTop + kDy + 100), kRootBlack) << "left of the column";
-  EXPECT_EQ(x.pixelsNear(cellX, cellY, onScreen(displayPalette().player), 12), 0);
+  EXPECT_EQ(playersPixels(x, cell), 0);
 
   // Number 1 is selected at the start.
-  x.clickAt(cellX, cellY);
-  EXPECT_TRUE(within(std::chrono::seconds(10), [&] {
-    return x.pixelsNear(cellX, cellY, onScreen(displayPalette().player), 12) > 10;
-  })) << "a magenta 1 in the cell";
+  x.clickAt(cell.x, cell.y);
+  EXPECT_TRUE(within(std::chrono::seconds(10), [&] { return playersPixels(x, cell) > 10; }))
+      << "a magenta 1 in the cell";
 
-  // "X", then Yes in the quit question.
-  const ControlSpec* exit = column.find(ToolbarControl::kExit);
-  ASSERT_NE(exit, nullptr);
-  x.clickAt(kLeft + kDx + exit->x + exit->width / 2, kTop + kDy + exit->y + exit->height / 2);
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
-  x.typeKey(XK_y);
-  EXPECT_EQ(program.exitStatus(std::chrono::seconds(10)), 0);
+  EXPECT_EQ(endWithXAndYes(x, board, program), 0);
   EXPECT_EQ(entryCount(), 0) << "nothing is written at exit";
+}
+
+TEST_F(GameOnX, TwoGamesInOneFolderSaveInTurnAndKeepEachOthersGrids) {
+  const testing::XServer x;
+  ASSERT_NE(x.display, nullptr) << "no X server: this test runs under tests/with-xvfb.sh";
+  // Side by side, so that neither window hides what the test clicks in the other.
+  constexpr int kSecondLeft = 500;
+  const Board first = boardOf(1, kLeft, kTop);
+  const Board second = boardOf(2, kSecondLeft, kTop);
+  ASSERT_TRUE(first.layout.placed && second.layout.placed);
+  ASSERT_TRUE(first.cellForOne && second.cellForOne);
+  ASSERT_LE(first.window.x + first.window.width, second.window.x);
+  ASSERT_LE(second.window.x + second.window.width, kScreenWidth);
+  const DevicePoint firstCell = *first.cellForOne;
+  const DevicePoint secondCell = *second.cellForOne;
+  const auto savedGrid = [&](int n) { return stateLines(readBytes(kPreferencesFile), n); };
+  const auto saveWithYes = [&](const Board& board, const Program& program) {
+    const DevicePoint save = board.centreOf(ToolbarControl::kSave);
+    x.clickAt(save.x, save.y);
+    EXPECT_TRUE(answerYes(x, program)) << "the question before saving";
+  };
+
+  const auto placing = [](int grid, int left) {
+    return "gri=" + std::to_string(grid) + "\r\nleft=" + std::to_string(left) +
+           "\r\ntop=" + std::to_string(kTop) + "\r\n";
+  };
+  writeBytes(kPreferencesFile, placing(1, kLeft));
+  Program one(native(""), environmentWithout({}));
+  ASSERT_TRUE(one.started());
+  ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return shows(x, first); }))
+      << "the first game's window";
+  // The first game has read the file: the second starts from another one, which the first
+  // finds in its place when it saves.
+  writeBytes(kPreferencesFile, placing(2, kSecondLeft) + "usr=the player's own\r\n");
+  Program two(native(""), environmentWithout({}));
+  ASSERT_TRUE(two.started());
+  ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return shows(x, second); }))
+      << "the second game's window";
+
+  // Number 1 is selected at the start of each.
+  x.clickAt(firstCell.x, firstCell.y);
+  EXPECT_TRUE(within(std::chrono::seconds(10), [&] { return playersPixels(x, firstCell) > 10; }))
+      << "a magenta 1 in the first game's cell";
+  saveWithYes(first, one);
+  ASSERT_TRUE(within(std::chrono::seconds(10), [&] { return !savedGrid(1).empty(); }))
+      << "grid 1 saved by the first game:\n"
+      << readBytes(kPreferencesFile);
+  const std::vector<std::string> firstGrid = savedGrid(1);
+  EXPECT_TRUE(savedGrid(2).empty()) << readBytes(kPreferencesFile);
+
+  x.clickAt(secondCell.x, secondCell.y);
+  EXPECT_TRUE(within(std::chrono::seconds(10), [&] { return playersPixels(x, secondCell) > 10; }))
+      << "a magenta 1 in the second game's cell";
+  saveWithYes(second, two);
+  ASSERT_TRUE(within(std::chrono::seconds(10), [&] { return !savedGrid(2).empty(); }))
+      << "grid 2 saved by the second game:\n"
+      << readBytes(kPreferencesFile);
+  const std::vector<std::string> secondGrid = savedGrid(2);
+  EXPECT_EQ(savedGrid(1), firstGrid) << "the first game's grid, kept by the second";
+
+  // The first game takes its 1 back and saves again, over a file it did not write last.
+  x.clickAt(firstCell.x, firstCell.y);
+  EXPECT_TRUE(within(std::chrono::seconds(10), [&] { return playersPixels(x, firstCell) == 0; }))
+      << "the first game's 1 erased";
+  saveWithYes(first, one);
+  ASSERT_TRUE(within(std::chrono::seconds(10),
+                     [&] {
+                       const std::vector<std::string> grid = savedGrid(1);
+                       return !grid.empty() && grid != firstGrid;
+                     }))
+      << "the first game's erasure, saved:\n"
+      << readBytes(kPreferencesFile);
+  const std::string last = readBytes(kPreferencesFile);
+  EXPECT_EQ(stateLines(last, 2), secondGrid) << "the second game's grid, kept by the first";
+  EXPECT_NE(last.find("\r\nusr=the player's own\r\n"), std::string::npos) << last;
+
+  EXPECT_EQ(endWithXAndYes(x, first, one), 0);
+  EXPECT_EQ(endWithXAndYes(x, second, two), 0);
+  EXPECT_EQ(entryCount(), 1) << "the file alone, nothing left of the saves";
+}
+
+TEST_F(GameOnX, WithStandardErrorClosedItStillShowsItsWindow) {
+  const testing::XServer x;
+  ASSERT_NE(x.display, nullptr) << "no X server: this test runs under tests/with-xvfb.sh";
+  const Board board = boardOf(1, kLeft, kTop);
+  ASSERT_TRUE(board.cellForOne);
+
+  // Had the display connection taken descriptor 2, the program's warnings would garble what
+  // it sends to the server, and no window would ever show.
+  Program program(native(""), environmentWithout({}), StandardError::closed());
+  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return shows(x, board); }))
+      << "the column and the board";
+  EXPECT_EQ(endWithXAndYes(x, board, program), 0);
 }
 
 TEST_F(GameOnX, WithoutADisplayItSaysSoAndFails) {
   const std::filesystem::path errors = native("errors.txt");
   Program program(native(""), environmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}),
-                  errors);
+                  StandardError::intoFile(errors));
   ASSERT_TRUE(program.started());
   EXPECT_EQ(program.exitStatus(std::chrono::seconds(10)), 1);
   std::ifstream in(errors);
