@@ -159,20 +159,26 @@ PreferencesRecord recordOfLines(std::string_view bytes, const PreferencesRecord&
   return recordOf(fileLines, start);
 }
 
+// The settings, saved states and user lines, which a record and the state name alike.
+template <typename From, typename To>
+void copyFileItems(const From& from, To& to) {
+  to.englishUi = from.englishUi;
+  to.currentGridNumber = from.currentGridNumber;
+  to.cellSize = from.cellSize;
+  to.windowTop = from.windowTop;
+  to.windowLeft = from.windowLeft;
+  to.chronoEnabled = from.chronoEnabled;
+  to.markToggleOnly = from.markToggleOnly;
+  to.userLines = from.userLines;
+}
+
 // What state and the grid stopwatches hold now.
 PreferencesRecord recordOf(const ShellState& state) {
   PreferencesRecord record;
-  record.englishUi = state.englishUi;
-  record.currentGridNumber = state.currentGridNumber;
-  record.cellSize = state.cellSize;
-  record.windowTop = state.windowTop;
-  record.windowLeft = state.windowLeft;
-  record.chronoEnabled = state.chronoEnabled;
-  record.markToggleOnly = state.markToggleOnly;
+  copyFileItems(state, record);
   record.states = state.savedGridStates;
   for (int n = 1; n <= kBuiltinGridCount; ++n)
     record.seconds[n - 1] = gridStopwatch(n).elapsedSeconds();
-  record.userLines = state.userLines;
   return record;
 }
 
@@ -183,15 +189,8 @@ void setGridTime(int n, std::int32_t seconds) {
 }
 
 void applyRecord(ShellState& state, const PreferencesRecord& record) {
-  state.englishUi = record.englishUi;
-  state.currentGridNumber = record.currentGridNumber;
-  state.cellSize = record.cellSize;
-  state.windowTop = record.windowTop;
-  state.windowLeft = record.windowLeft;
-  state.chronoEnabled = record.chronoEnabled;
-  state.markToggleOnly = record.markToggleOnly;
+  copyFileItems(record, state);
   state.savedGridStates = record.states;
-  state.userLines = record.userLines;
   if (record.everyGrid) {
     for (int n = 1; n <= kBuiltinGridCount; ++n)
       setGridTime(n, record.seconds[n - 1]);

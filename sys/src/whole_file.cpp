@@ -64,6 +64,15 @@ std::string temporaryNameFor(std::string_view targetName, int attempt) {
   return name;
 }
 
+// The bytes read, when they are within the bound.
+WholeRead keepWithin(std::string& content, std::size_t got, std::int64_t maxBytes,
+                     std::string& bytes) {
+  if (got > static_cast<std::size_t>(maxBytes)) return {ReadFailure::kTooLarge, {}};
+  content.resize(got);
+  bytes = std::move(content);
+  return {};
+}
+
 fs::path folderOf(const fs::path& file) {
   return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
@@ -246,10 +255,7 @@ WholeRead readWholeFile(std::string& bytes, TextView path, std::int64_t maxBytes
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
-  if (got > static_cast<std::size_t>(maxBytes)) return {ReadFailure::kTooLarge, {}};
-  content.resize(got);
-  bytes = std::move(content);
-  return {};
+  return keepWithin(content, got, maxBytes, bytes);
 }
 
 WholeWrite writeWholeFile(std::string_view bytes, TextView path) {
@@ -334,10 +340,7 @@ WholeRead readWholeFile(std::string& bytes, TextView path, std::int64_t maxBytes
   const bool failed = std::ferror(f) != 0;
   std::fclose(f);
   if (failed) return {ReadFailure::kSystem, systemWords(EIO)};
-  if (got > static_cast<std::size_t>(maxBytes)) return {ReadFailure::kTooLarge, {}};
-  content.resize(got);
-  bytes = std::move(content);
-  return {};
+  return keepWithin(content, got, maxBytes, bytes);
 }
 
 WholeWrite writeWholeFile(std::string_view bytes, TextView path) {
