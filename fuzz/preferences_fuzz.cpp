@@ -16,7 +16,7 @@
 namespace {
 
 // Everything the file carries, as one text.
-std::string describe(const qiro::ShellState& state) {
+std::string describe(const qiro::ShellState& state, qiro::GridStopwatches& stopwatches) {
   std::ostringstream out;
   out << state.currentGridNumber << ' ' << state.englishUi << ' ' << state.cellSize << ' '
       << state.windowLeft << ',' << state.windowTop << ' ' << state.chronoEnabled << ' '
@@ -28,7 +28,7 @@ std::string describe(const qiro::ShellState& state) {
   }
   // The game writes the grids' times only while the chronometer is on.
   for (int g = 1; g <= qiro::kGridStopwatchCount && state.chronoEnabled; ++g)
-    out << "time " << qiro::gridStopwatch(g).elapsedSeconds() << '\n';
+    out << "time " << stopwatches.of(g).elapsedSeconds() << '\n';
   for (const qiro::Text& line : state.userLines)
     out << "user " << line.view() << '\n';
   return out.str();
@@ -36,10 +36,9 @@ std::string describe(const qiro::ShellState& state) {
 
 std::string loaded(const std::string& path) {
   qiro::ShellState state;
-  for (qiro::Stopwatch& stopwatch : qiro::gridStopwatches())
-    stopwatch.reset();
-  qiro::loadPreferences(state, path.c_str());
-  return describe(state);
+  qiro::GridStopwatches stopwatches;
+  qiro::loadPreferences(state, stopwatches, path.c_str());
+  return describe(state, stopwatches);
 }
 
 // Two files of this process's own in the temporary folder.
@@ -62,16 +61,16 @@ const std::string& folder() {
 // saves a change: the change and the other program's user lines must both be in the result.
 void mergeOver(const std::string& path, const std::string& input) {
   qiro::ShellState other;
-  qiro::loadPreferences(other, input.c_str());
+  qiro::GridStopwatches otherStopwatches;
+  qiro::loadPreferences(other, otherStopwatches, input.c_str());
   std::string otherUsers;
   for (const qiro::Text& line : other.userLines)
     otherUsers.append(line.view()).append("\n");
 
   qiro::ShellState state;
-  for (qiro::Stopwatch& stopwatch : qiro::gridStopwatches())
-    stopwatch.reset();
+  qiro::GridStopwatches stopwatches;
   qiro::PreferencesFile game{qiro::Text(qiro::TextView(path.c_str()))};
-  game.load(state);
+  game.load(state, stopwatches);
   state.englishUi = !state.englishUi;
   const int grid = state.currentGridNumber;
   while (state.savedGridStates.count() < grid)
@@ -79,11 +78,12 @@ void mergeOver(const std::string& path, const std::string& input) {
   state.savedGridStates.replaceAt(grid, "ABCDEFHK");
 
   if (std::rename(input.c_str(), path.c_str()) != 0) fail("cannot replace " + path);
-  const qiro::PreferencesSave saved = game.save(state);
+  const qiro::PreferencesSave saved = game.save(state, stopwatches);
   if (!saved.written) fail(saved.reason);
 
   qiro::ShellState back;
-  qiro::loadPreferences(back, path.c_str());
+  qiro::GridStopwatches backStopwatches;
+  qiro::loadPreferences(back, backStopwatches, path.c_str());
   if (back.englishUi != state.englishUi) fail("the changed language was lost");
   if (qiro::TextView(back.savedGridStates.item(grid)).view() != "ABCDEFHK")
     fail("the changed grid was lost");
@@ -103,9 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fclose(f);
   }
   qiro::ShellState state;
-  for (qiro::Stopwatch& stopwatch : qiro::gridStopwatches())
-    stopwatch.reset();
-  qiro::loadPreferences(state, first.c_str());
+  qiro::GridStopwatches stopwatches;
+  qiro::loadPreferences(state, stopwatches, first.c_str());
   // The game never makes a state with blanks (decoding refuses one), and a line read back
   // loses those at its ends, so a piece of blanks alone would end the state there: only
   // what the game could have written has to come back.
@@ -115,8 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (c != ' ' && c != '\t') kept += c;
     state.savedGridStates.replaceAt(i, qiro::TextView(kept.c_str()));
   }
-  const std::string before = describe(state);
-  const qiro::PreferencesSave saved = qiro::savePreferences(state, second.c_str());
+  const std::string before = describe(state, stopwatches);
+  const qiro::PreferencesSave saved = qiro::savePreferences(state, stopwatches, second.c_str());
   if (!saved.written) {
     std::fprintf(stderr, "%s\n", saved.reason.c_str());
     std::abort();

@@ -1,7 +1,6 @@
-// Loading built-in grids into the grid slots.
+// Loading built-in grids into boards.
 #include "content/grid_collection.h"
 
-#include "game/grid_slots.h"
 #include "game/levels.h"
 #include "game/moves.h"
 #include "text/tokens.h"
@@ -26,15 +25,12 @@ bool GridCollection::findBuiltinGrid(TextView key) {
   return entry != nullptr;
 }
 
-bool GridCollection::loadBuiltinGrid(int slot, TextView key) {
+bool GridCollection::loadBuiltinGrid(Board& board, TextView key) {
   pendingGridLines_.clear();
   pendingGridLevel_ = 0;
   nextCellStyle_ = kTriangleCellStyle;
-  // The spare board behind a wrong slot is emptied on every request, so nothing loaded
-  // there could be found again.
-  const bool loads = findBuiltinGrid(key) && slot >= 0 && slot < kGridSlots;
+  const bool loads = findBuiltinGrid(key);
   if (loads) {
-    Board& board = boardSlot(slot);
     board.setKey(key);
     board.definitionTokens() = definitionTokensOf(pendingGridLines_);
     prepareLoadedGrid(board);
@@ -47,13 +43,9 @@ bool GridCollection::loadBuiltinGrid(int slot, TextView key) {
 }
 
 void GridCollection::prepareLoadedGrid(Board& board) {
-  Text name(board.key());
-  name.append(",");
   Grid& grid = board.grid();
-  // The name alone would let a second slot loaded with the same key keep its old grid.
-  if (name.view() != rememberedName_.view() || board.boardSlot() != rememberedSlot_) {
-    rememberedName_ = name;
-    rememberedSlot_ = board.boardSlot();
+  if (board.key().view() != board.readKey().view()) {
+    board.setReadKey(board.key());
     grid.setfromgrivecdef(board.definitionTokens());
   }
   setDifficultyPercentage(grid, board.difficulty());
@@ -72,18 +64,6 @@ Text GridCollection::catalogueKey(int n) const {
   trimLeft(key);
   trimRight(key);
   return key;
-}
-
-bool GridCollection::selectGridNumber(int n) {
-  const Text key = catalogueKey(n);
-  if (!loadBuiltinGrid(0, key)) return false;
-  boardSlot(0).setCellStyle(nextCellStyle_);
-  return true;
-}
-
-GridCollection& gridCollection() {
-  static GridCollection collection;
-  return collection;
 }
 
 }  // namespace qiro

@@ -100,9 +100,4 @@ void MoveHistory::restoreHistory(int cursor, const TextList& list) {
   cursor_ = std::clamp(cursor, 0, records_.count());
 }
 
-MoveHistory& moveHistory() {
-  static MoveHistory history;
-  return history;
-}
-
 }  // namespace qiro

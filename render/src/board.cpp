@@ -1,11 +1,5 @@
-// Board: the display members of a grid, the zoom-derived sizes and the sixteen boards.
+// Board: the display members of a grid and the zoom-derived sizes.
 #include "render/board.h"
-
-#include <array>
-#include <cstddef>
-#include <memory>
-
-#include "game/grid_slots.h"
 
 namespace qiro {
 
@@ -41,16 +35,14 @@ BoardSizes boardSizesFor(int cellSizePx, int numberFontHeight) {
   return sizes;
 }
 
-Board::Board(Grid& grid, int slot) : grid_(&grid), boardSlot_(slot) {
+Board::Board(Grid& grid) : grid_(&grid) {
   resetDisplay();
-  boardSlot_ = slot;
 }
 
 void Board::resetDisplay() {
   key_.clear();
   definitionTokens_.clear();
   boardContext_ = nullptr;
-  boardSlot_ = 0;
   cellSizePx_ = 15;
   numberFontHeight_ = 10;
   difficulty_ = 100;
@@ -82,22 +74,6 @@ Point Board::windowToBoard(int x, int y) const {
 
 Point windowToBoard(const DrawingContext& context, int x, int y) {
   return {x - context.originX(), context.originY() - y};
-}
-
-Board& boardSlot(int slot) {
-  static const auto boards = [] {
-    std::array<std::unique_ptr<Board>, kGridSlots> made;
-    for (int s = 0; s < kGridSlots; ++s)
-      made[static_cast<std::size_t>(s)] = std::make_unique<Board>(gridSlot(s), s);
-    return made;
-  }();
-  if (slot >= 0 && slot < kGridSlots) return *boards[static_cast<std::size_t>(slot)];
-  // gridSlot empties its spare grid on every such request; the spare board follows.
-  Grid& spareGrid = gridSlot(slot);
-  static Board spare(spareGrid, 0);
-  spare.resetDisplay();
-  spare.setBoardSlot(slot);
-  return spare;
 }
 
 }  // namespace qiro

@@ -2,7 +2,6 @@
 // number selector, pencil marks, the hover text, and the number keys.
 #include <cstdlib>
 
-#include "game/grid_slots.h"
 #include "game/move_history.h"
 #include "game/moves.h"
 #include "platform/key_state.h"
@@ -77,14 +76,14 @@ void MainWindow::leftClick(DevicePoint point) {
   }
   if (arrowHit || state_.screenMode != kPlayingScreen) return;
 
-  Grid& grid = gridSlot(0);
+  Grid& grid = session_.grid;
   const int cell = grid.cellAt(pressBoard_.x, pressBoard_.y);
   const int hexagon = cell == 0 ? grid.touchingHexagonAt(pressBoard_.x, pressBoard_.y) : 0;
   if (cell != 0) {
     state_.currentCell = cell;
     requestRedraw();
     recomputeAllowed(grid);
-    const PlayResult result = playCurrent(grid, moveHistory(), cell, state_.selectedNumber);
+    const PlayResult result = playCurrent(grid, session_.history, cell, state_.selectedNumber);
     switch (result.outcome) {
       case PlayOutcome::kSolved:
         state_.solvedPending = true;
@@ -132,7 +131,7 @@ void MainWindow::leftClick(DevicePoint point) {
 }
 
 void MainWindow::rightClick() {
-  Grid& grid = gridSlot(0);
+  Grid& grid = session_.grid;
   const Point at = windowToBoard(screen_, mouse_.x, mouse_.y);
   const int cell = grid.cellAt(at.x, at.y);
   if (cell == 0) return;
@@ -143,7 +142,7 @@ void MainWindow::rightClick() {
 
 void MainWindow::hover(DevicePoint point) {
   mouse_ = point;
-  Grid& grid = gridSlot(0);
+  Grid& grid = session_.grid;
   const Point at = windowToBoard(screen_, point.x, point.y);
   const int cell = grid.cellAt(at.x, at.y);
   const Text text = cell == 0 ? Text() : grid.cellName(cell, true, " ");

@@ -3,7 +3,6 @@
 
 #include "content/grid_collection.h"
 #include "game/game_state.h"
-#include "game/grid_slots.h"
 #include "game/move_history.h"
 #include "game/moves.h"
 #include "render/board.h"
@@ -43,11 +42,11 @@ void MainWindow::runCommand(int id) {
       pan(0, 1);
       break;
     case kIdUndo:
-      moveHistory().undoMove(gridSlot(0));
+      session_.history.undoMove(session_.grid);
       requestRedraw();
       break;
     case kIdRedo:
-      moveHistory().redoMove(gridSlot(0));
+      session_.history.redoMove(session_.grid);
       requestRedraw();
       break;
     case kIdBigger:
@@ -121,15 +120,15 @@ void MainWindow::resize(int size) {
   state_.cellSize = size;
   requestRedraw();
   toolbarRefresh_.force();
-  applyCellSize(state_, size);
+  applyCellSize(session_, size);
   dropAllBuffers();
-  Board& board = boardSlot(0);
+  Board& board = session_.board;
   board.setCellStyle(board.cellStyle());
 }
 
 void MainWindow::informationPages() {
   pauseForDialog();
-  const Grid& grid = gridSlot(0);
+  const Grid& grid = session_.grid;
   const Text cells(numberText(grid.cellCount()));
   bool confirmed = showPage(messageOf(state_, 7, grid.name(), cells));
   for (const int kind : {15, 14, 3, 13}) {
@@ -153,10 +152,10 @@ void MainWindow::pause() {
 void MainWindow::returnToFixed() {
   pauseForDialog();
   if (askQuestion(Question::kReturnToFixed, messageOf(state_, 10))) {
-    returnToGiven(gridSlot(0));
+    returnToGiven(session_.grid);
     requestRedraw();
-    moveHistory().clearHistory();
-    gridStopwatch(state_.currentGridNumber).reset();
+    session_.history.clearHistory();
+    session_.stopwatches.of(state_.currentGridNumber).reset();
   }
   resumeAfterDialog();
 }
@@ -181,7 +180,7 @@ void MainWindow::switchLanguage() {
 
 bool MainWindow::loadGridCommand(int n, bool ask) {
   if (busyBegin(state_.busyDepth)) chooseCursor(false);
-  GridCollection& collection = gridCollection();
+  GridCollection& collection = session_.collection;
   const Text key = collection.catalogueKey(n);
   bool yes = true;
   if (ask) {
@@ -194,7 +193,7 @@ bool MainWindow::loadGridCommand(int n, bool ask) {
     splash_.moveTo(state_.windowLeft + 180, state_.windowTop + 180);
     splash_.show();
     dropAllBuffers();
-    collection.loadBuiltinGrid(0, key);
+    collection.loadBuiltinGrid(session_.board, key);
     state_.currentGridNumber = n;
     refreshChronoDisplay();
     state_.layoutValid = false;
@@ -203,13 +202,13 @@ bool MainWindow::loadGridCommand(int n, bool ask) {
     // reloading it means starting it afresh.
     const Text* saved = state_.savedGridStates.item(n);
     if (saved == nullptr || saved->isEmpty()) {
-      returnToGiven(gridSlot(0));
-      clearAllMarks(gridSlot(0));
+      returnToGiven(session_.grid);
+      clearAllMarks(session_.grid);
     }
-    decodeState(gridSlot(0), saved);
-    moveHistory().clearHistory();
+    decodeState(session_.grid, saved);
+    session_.history.clearHistory();
   }
-  boardSlot(0).setCellStyle(collection.nextCellStyle());
+  session_.board.setCellStyle(collection.nextCellStyle());
   resumeAfterDialog();
   if (busyEnd(state_.busyDepth)) chooseCursor(false);
   return yes;
@@ -221,8 +220,8 @@ void MainWindow::openRules() {
   state_.linkDisplay = false;
   sixCount_ = 0;
   if (state_.currentGridNumber > 0) {
-    rulesSnapshot_ = encodeState(gridSlot(0));
-    rulesCursor_ = moveHistory().takeHistory(rulesHistory_);
+    rulesSnapshot_ = encodeState(session_.grid);
+    rulesCursor_ = session_.history.takeHistory(rulesHistory_);
   }
   state_.rulesPage = kFirstRulesPage;
   setScreenMode(kRulesScreen);
@@ -238,9 +237,9 @@ void MainWindow::openRules() {
 void MainWindow::returnFromRules() {
   tooltip_.hide();
   if (loadGridCommand(state_.currentGridNumber, false)) requestRedraw();
-  decodeState(gridSlot(0), rulesSnapshot_);
+  decodeState(session_.grid, rulesSnapshot_);
   setScreenMode(kPlayingScreen);
-  moveHistory().restoreHistory(rulesCursor_, rulesHistory_);
+  session_.history.restoreHistory(rulesCursor_, rulesHistory_);
   rulesHistory_.clear();
   rulesSnapshot_.clear();
   registerTooltipTexts();

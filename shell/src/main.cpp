@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
   }
   qiro::StartOptions options;
   options.quit = [](int code) { qiro::quitEventLoop(code); };
-  const std::unique_ptr<qiro::MainWindow> game = qiro::startGame(options);
+  qiro::GameSession session;
+  const std::unique_ptr<qiro::MainWindow> game = qiro::startGame(session, options);
   return qiro::runEventLoop();
 }

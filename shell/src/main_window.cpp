@@ -7,7 +7,6 @@
 #include "content/rules_pages.h"
 #include "content/start_names.h"
 #include "game/game_state.h"
-#include "game/grid_slots.h"
 #include "game/move_history.h"
 #include "render/board.h"
 #include "render/palette.h"
@@ -34,8 +33,11 @@ bool anyArrow(const PanArrows& a) {
 
 }  // namespace
 
-MainWindow::MainWindow(ShellState& state, Text preferencesPath, std::function<void(int)> quit)
-    : state_(state), preferences_(std::move(preferencesPath)), quit_(std::move(quit)) {
+MainWindow::MainWindow(GameSession& session, Text preferencesPath, std::function<void(int)> quit)
+    : session_(session),
+      state_(session.state),
+      preferences_(std::move(preferencesPath)),
+      quit_(std::move(quit)) {
   tooltip_.state().setOffset(kTooltipOffsetX, kTooltipOffsetY);
 }
 
@@ -46,7 +48,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::create() {
-  column_ = toolbarColumn(state_.chronoEnabled, gridCollection().builtinGridCount());
+  column_ = toolbarColumn(state_.chronoEnabled, session_.collection.builtinGridCount());
   creating_ = true;
   window_ = std::make_unique<Window>(
       *this, windowTitle().view(),
@@ -111,8 +113,8 @@ void MainWindow::refreshToolbarState() {
                          .rulesPage = state_.rulesPage,
                          .cellSize = state_.cellSize,
                          .chronoEnabled = state_.chronoEnabled,
-                         .canUndo = moveHistory().canUndo(),
-                         .canRedo = moveHistory().canRedo()};
+                         .canUndo = session_.history.canUndo(),
+                         .canRedo = session_.history.canRedo()};
   controls_.apply(toolbarRefresh_.refresh(column_, in));
 }
 
@@ -134,7 +136,7 @@ LayoutInput MainWindow::layoutInput() const {
 void MainWindow::layoutWindow() {
   dropAllBuffers();
   layout_ =
-      computeWindowLayout(gridSlot(0), layoutInput(), state_.boardOffsetX, state_.boardOffsetY);
+      computeWindowLayout(session_.grid, layoutInput(), state_.boardOffsetX, state_.boardOffsetY);
   state_.layoutValid = true;
   regionDirty_ = true;
   placeMainWindow();
@@ -155,7 +157,7 @@ void MainWindow::onPaint(Window& window, Canvas& canvas) {
   refreshToolbarState();
   if (state_.screenMode == kRulesScreen) paintRulesPage(canvas);
   if (state_.screenMode == kPlayingScreen) {
-    const Grid& grid = gridSlot(0);
+    const Grid& grid = session_.grid;
     drawLeftPanel(canvas, column_,
                   {state_.currentGridNumber, grid.levels().shownLevel, state_.selectedNumber});
   }
@@ -173,12 +175,11 @@ void MainWindow::onPaint(Window& window, Canvas& canvas) {
 }
 
 void MainWindow::paintBoard(Canvas& canvas, int width, int height) {
-  Board& board = boardSlot(0);
+  Board& board = session_.board;
   screen_.setZoom(1.0F);
   screen_.setUpScreenPage(kScreenDotsPerInch, width, height, layout_.originX, layout_.originY,
                           &canvas);
   board.setBoardContext(&screen_);
-  board.setBoardSlot(0);
   PaintState paint{.busyDepth = state_.busyDepth,
                    .linkDisplay = state_.linkDisplay,
                    .rulesScreen = state_.screenMode == kRulesScreen,
@@ -232,7 +233,9 @@ void MainWindow::onTimer(Window& window, int id) {
 }
 
 void MainWindow::readPreferences() {
-  const PreferencesLoad loaded = preferences_.load(state_);
+  const PreferencesLoad loaded = preferences_.load(state_, session_.stopwatches);
+  // The board takes the zoom step before the first grid is laid out at it.
+  applyCellSize(session_, state_.cellSize);
   if (loaded.unreadable()) fileNotice_ = unreadableFileText(state_.englishUi, loaded);
 }
 
@@ -271,8 +274,8 @@ void MainWindow::saveGrid() {
   TextList& states = state_.savedGridStates;
   while (states.count() < n)
     states.append("");
-  states.replaceAt(n, encodeState(gridSlot(0)));
-  const PreferencesSave saved = preferences_.save(state_);
+  states.replaceAt(n, encodeState(session_.grid));
+  const PreferencesSave saved = preferences_.save(state_, session_.stopwatches);
   const Text notice = saveNoticeText(state_.englishUi, saved);
   if (notice.isNotEmpty()) showNotice(notice);
 }
@@ -346,11 +349,12 @@ void MainWindow::resumeAfterDialog() {
 }
 
 void MainWindow::updateChrono() {
-  updateChronometers({.chronoEnabled = state_.chronoEnabled,
+  updateChronometers(session_.stopwatches,
+                     {.chronoEnabled = state_.chronoEnabled,
                       .runPermitted = !state_.minimizedPause && state_.screenMode != kRulesScreen,
                       .dialogPause = state_.dialogPause,
                       .currentGridNumber = state_.currentGridNumber,
-                      .gridFilled = gridSlot(0).allFilled()});
+                      .gridFilled = session_.grid.allFilled()});
 }
 
 void MainWindow::refreshChronoDisplay() {
@@ -359,7 +363,7 @@ void MainWindow::refreshChronoDisplay() {
     return;
   }
   if (!state_.chronoEnabled) return;
-  Text text = gridStopwatch(state_.currentGridNumber).durationText();
+  Text text = session_.stopwatches.of(state_.currentGridNumber).durationText();
   const int pad = 4 - text.length() / 2;
   if (pad > 0) insertAt(text, 1, std::string(static_cast<std::size_t>(pad), ' '));
   if (text.view() == chronoText_.view()) return;

@@ -9,7 +9,6 @@
 
 #include "content/grid_collection.h"
 #include "content/start_names.h"
-#include "shell/cell_size.h"
 #include "sys/line_file.h"
 #include "sys/whole_file.h"
 #include "text/numeric.h"
@@ -173,29 +172,28 @@ void copyFileItems(const From& from, To& to) {
 }
 
 // What state and the grid stopwatches hold now.
-PreferencesRecord recordOf(const ShellState& state) {
+PreferencesRecord recordOf(const ShellState& state, GridStopwatches& stopwatches) {
   PreferencesRecord record;
   copyFileItems(state, record);
   record.states = state.savedGridStates;
   for (int n = 1; n <= kBuiltinGridCount; ++n)
-    record.seconds[n - 1] = gridStopwatch(n).elapsedSeconds();
+    record.seconds[n - 1] = stopwatches.of(n).elapsedSeconds();
   return record;
 }
 
-void setGridTime(int n, std::int32_t seconds) {
-  Stopwatch& stopwatch = gridStopwatch(n);
+void setGridTime(GridStopwatches& stopwatches, int n, std::int32_t seconds) {
+  Stopwatch& stopwatch = stopwatches.of(n);
   stopwatch.reset();
   stopwatch.addSeconds(seconds);
 }
 
-void applyRecord(ShellState& state, const PreferencesRecord& record) {
+void applyRecord(ShellState& state, GridStopwatches& stopwatches, const PreferencesRecord& record) {
   copyFileItems(record, state);
   state.savedGridStates = record.states;
   if (record.everyGrid) {
     for (int n = 1; n <= kBuiltinGridCount; ++n)
-      setGridTime(n, record.seconds[n - 1]);
+      setGridTime(stopwatches, n, record.seconds[n - 1]);
   }
-  applyCellSize(state, state.cellSize);
 }
 
 // Grid n as a save writes it: its state, and its time when the file will hold one.
@@ -322,25 +320,25 @@ Text absoluteText(TextView path) {
 
 }  // namespace
 
-PreferencesLoad PreferencesFile::load(ShellState& state) {
+PreferencesLoad PreferencesFile::load(ShellState& state, GridStopwatches& stopwatches) {
   state.currentGridNumber = 0;
   state.savedGridStates.clear();
   state.layoutValid = false;
   std::string bytes;
   const WholeRead read = readWholeFile(bytes, path_, kMaxPreferencesBytes);
   if (read.read()) {
-    applyRecord(state, recordOfLines(bytes, recordOf(state)));
+    applyRecord(state, stopwatches, recordOfLines(bytes, recordOf(state, stopwatches)));
   } else {
     state.currentGridNumber = 1;
   }
-  base_ = recordOf(state);
+  base_ = recordOf(state, stopwatches);
   return {read.failure, read.systemReason, absoluteText(linkTarget(path_))};
 }
 
-PreferencesSave PreferencesFile::save(ShellState& state) {
+PreferencesSave PreferencesFile::save(ShellState& state, GridStopwatches& stopwatches) {
   PreferencesSave result;
   result.file = absoluteText(linkTarget(path_));
-  const PreferencesRecord mine = recordOf(state);
+  const PreferencesRecord mine = recordOf(state, stopwatches);
   PreferencesRecord written = mine;
   std::vector<int> taken;
 
@@ -366,20 +364,22 @@ PreferencesSave PreferencesFile::save(ShellState& state) {
   for (const int n : taken) {
     if (n == state.currentGridNumber) continue;
     setEntry(state.savedGridStates, n, written.states.item(n));
-    if (n <= kBuiltinGridCount) setGridTime(n, written.seconds[n - 1]);
+    if (n <= kBuiltinGridCount) setGridTime(stopwatches, n, written.seconds[n - 1]);
   }
   state.userLines = written.userLines;
-  base_ = recordOf(state);
+  base_ = recordOf(state, stopwatches);
   return result;
 }
 
-PreferencesLoad loadPreferences(ShellState& state, TextView path) {
-  return PreferencesFile(Text(path)).load(state);
+PreferencesLoad loadPreferences(ShellState& state, GridStopwatches& stopwatches, TextView path) {
+  return PreferencesFile(Text(path)).load(state, stopwatches);
 }
 
-PreferencesSave savePreferences(const ShellState& state, TextView path) {
+PreferencesSave savePreferences(const ShellState& state, GridStopwatches& stopwatches,
+                                TextView path) {
+  // Without a load before it, a save changes neither the state nor the stopwatches.
   ShellState copy = state;
-  return PreferencesFile(Text(path)).save(copy);
+  return PreferencesFile(Text(path)).save(copy, stopwatches);
 }
 
 }  // namespace qiro

@@ -1,14 +1,9 @@
-// The program's shell state and the version text.
+// The version text.
 #include "shell/shell_state.h"
 
 #include "text/scratch.h"
 
 namespace qiro {
-
-ShellState& shellState() {
-  static ShellState state;
-  return state;
-}
 
 Text versionText() {
   Text version(numberText(kVersionMajor));

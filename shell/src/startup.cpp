@@ -19,18 +19,16 @@ void keepCaptionStubOnScreen(int& left, int& top, int screenWidth, int screenHei
   top = std::clamp(top, 0, std::max(0, screenHeight - kStubBottom));
 }
 
-std::unique_ptr<MainWindow> startGame(const StartOptions& options) {
-  ShellState& state = shellState();
-  GridCollection& collection = gridCollection();
-  // A key that names no grid: the lookup only publishes the edition and the grid count.
-  collection.loadBuiltinGrid(0, "X");
+std::unique_ptr<MainWindow> startGame(GameSession& session, const StartOptions& options) {
+  ShellState& state = session.state;
+  GridCollection& collection = session.collection;
   const Text title = windowTitle();
   startServices(title);
   (void)suffixTables();
 
   const Text path =
       options.preferencesPath.isEmpty() ? preferencesFileName() : options.preferencesPath;
-  auto game = std::make_unique<MainWindow>(state, path, options.quit);
+  auto game = std::make_unique<MainWindow>(session, path, options.quit);
   SplashWindow& splash = game->splash();
   splash.setSize(kSplashWidth, kSplashHeight);
   splash.setColour(kSplashColour);
@@ -39,7 +37,7 @@ std::unique_ptr<MainWindow> startGame(const StartOptions& options) {
   if (options.canonicalName) ensureCanonicalFileName(programBaseName(), true);
 
   state.currentCell = 1;
-  applyCellSize(state, state.cellSize);
+  applyCellSize(session, state.cellSize);
   setDisplayPalette();
   state.screenMode = kNoGridScreen;
   collection.fillCatalogue();
@@ -57,7 +55,7 @@ std::unique_ptr<MainWindow> startGame(const StartOptions& options) {
   game->createCursors();
   game->placeMainWindow();
   game->loadGridCommand(state.currentGridNumber, false);
-  applyCellSize(state, state.cellSize);
+  applyCellSize(session, state.cellSize);
   game->sizeForFirstLayout();
   game->applyEmptyRegion();
   state.layoutValid = true;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "game/grid_slots.h"
 #include "game/hex_label.h"
 #include "grid_fixture.h"
 
@@ -240,21 +239,6 @@ TEST(Grid, ResetEmptiesTheGridAndModeCAlsoResetsTheLevels) {
   EXPECT_EQ(grid.levels().selectedLevel, 2);
   grid.resetGrid('C');
   EXPECT_EQ(grid.levels().selectedLevel, 6);
-}
-
-TEST(Grid, SixteenSlotsAndNoOthers) {
-  gridSlot(0).setName("in play");
-  gridSlot(15).setName("last");
-  EXPECT_NE(&gridSlot(0), &gridSlot(15));
-  for (int bad : {-1, 16, 1000}) {
-    Grid& spare = gridSlot(bad);
-    for (int slot = 0; slot < kGridSlots; ++slot)
-      EXPECT_NE(&spare, &gridSlot(slot));
-    EXPECT_TRUE(spare.name().isEmpty());
-    spare.setName("stray");
-  }
-  EXPECT_EQ(gridSlot(0).name().view(), "in play");
-  EXPECT_EQ(gridSlot(15).name().view(), "last");
 }
 
 // A hexagon at the farthest distance in each direction, and on the diagonals between:

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "game/grid_fixture.h"
-#include "game/grid_slots.h"
 #include "hexagon/shape.h"
 
 namespace qiro {
@@ -72,23 +71,6 @@ TEST(Board, KeyAlsoNamesTheGrid) {
   board.setKey("G42");
   EXPECT_EQ(board.key().view(), "G42");
   EXPECT_EQ(grid.name().view(), "G42");
-}
-
-TEST(Board, SlotsPairWithTheGridSlotsAndAStrangeSlotGetsASpare) {
-  for (const int slot : {0, 7, 15}) {
-    EXPECT_EQ(&boardSlot(slot).grid(), &gridSlot(slot));
-    EXPECT_EQ(boardSlot(slot).boardSlot(), slot);
-  }
-  for (const int slot : {-1, 16, 1000}) {
-    Board& spare = boardSlot(slot);
-    for (int real = 0; real < kGridSlots; ++real)
-      EXPECT_NE(&spare.grid(), &gridSlot(real));
-    spare.setKey("K");
-    spare.setCellSizePx(70);
-    EXPECT_EQ(boardSlot(slot).key().view(), "") << "emptied on every request";
-    EXPECT_EQ(boardSlot(slot).cellSizePx(), 15);
-    EXPECT_EQ(boardSlot(slot).grid().name().view(), "");
-  }
 }
 
 }  // namespace

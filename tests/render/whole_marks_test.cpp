@@ -19,7 +19,6 @@
 namespace qiro {
 namespace {
 
-constexpr int kSlot = 3;
 constexpr int kMargin = 20;
 constexpr int kZoomSteps[] = {40, 50, 60, 70};
 constexpr std::pair<int, int> kDotFill[] = {{-1, -1}, {0, -1}, {-1, 0}, {0, 0}};
@@ -58,12 +57,12 @@ std::vector<Ink> markAlone(const BoardSizes& sizes, int k) {
 TEST(WholeMarks, NoLineCoversAMarkOrACentreDotOnAnyBuiltInGridAtAnyZoom) {
   ensureApplication();
   GridCollection collection;
+  Grid grid;
+  Board board(grid);
   for (const BuiltinGrid& entry : builtinGrids()) {
     for (const int zoom : kZoomSteps) {
       const std::string where = std::string(entry.key) + " at zoom " + std::to_string(zoom);
-      ASSERT_TRUE(collection.loadBuiltinGrid(kSlot, entry.key)) << where;
-      Board& board = boardSlot(kSlot);
-      Grid& grid = board.grid();
+      ASSERT_TRUE(collection.loadBuiltinGrid(board, entry.key)) << where;
       board.setCellSizePx(zoom);
       board.setCellStyle(kTriangleCellStyle);
       grid.prepareForPlay();

@@ -9,13 +9,11 @@
 #include <string>
 
 #include "content/grid_collection.h"
-#include "game/grid_slots.h"
-#include "game/move_history.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/test_driver.h"
 #include "platform/tone.h"
-#include "shell/shell_state.h"
+#include "shell/game_session.h"
 #include "shell/startup.h"
 #include "sys/whole_file.h"
 #include "temp_folder.h"
@@ -27,12 +25,6 @@ class GameFixture : public TempFolder {
  protected:
   void SetUp() override {
     TempFolder::SetUp();
-    shellState() = ShellState{};
-    for (Stopwatch& stopwatch : gridStopwatches())
-      stopwatch.reset();
-    moveHistory().clearHistory();
-    // The grid of an earlier test is read again rather than kept.
-    gridCollection().loadBuiltinGrid(15, gridCollection().catalogueKey(1));
     clearToneLog();
   }
   void TearDown() override {
@@ -47,19 +39,17 @@ class GameFixture : public TempFolder {
     options.preferencesPath = pathOf(preferences);
     options.canonicalName = false;
     options.quit = [this](int code) { exitCode = code; };
-    game = startGame(options);
+    game = startGame(session, options);
     settle();
   }
   static void settle() { testing::processEvents(); }
 
   Window& window() { return *game->window(); }
-  static ShellState& state() { return shellState(); }
-  static Grid& grid() { return gridSlot(0); }
+  ShellState& state() { return session.state; }
+  Grid& grid() { return session.grid; }
   const Layer& frame() { return testing::lastPaint(window()); }
 
-  DevicePoint cellPoint(int c) const {
-    return game->boardToClient(grid().cellX(c), grid().cellY(c));
-  }
+  DevicePoint cellPoint(int c) { return game->boardToClient(grid().cellX(c), grid().cellY(c)); }
   void click(DevicePoint p, MouseButton button = MouseButton::Left) {
     testing::clickMouse(window(), button, p);
     settle();
@@ -74,13 +64,13 @@ class GameFixture : public TempFolder {
   }
 
   // The first cell that is neither given nor filled.
-  static int emptyCell(int after = 0) {
+  int emptyCell(int after = 0) {
     for (int c = after + 1; c <= grid().cellCount(); ++c) {
       if (!grid().isGiven(c) && grid().cellIsEmpty(c)) return c;
     }
     return 0;
   }
-  static int solutionOf(int c) { return grid().cellRecord(c)->solution; }
+  int solutionOf(int c) { return grid().cellRecord(c)->solution; }
 
   // How many pixels of a colour lie within r pixels of a point of the last paint.
   int pixelsNear(DevicePoint p, unsigned colour, int r = 12) {
@@ -104,6 +94,8 @@ class GameFixture : public TempFolder {
   // Time moves only when a test moves it.
   ManualTicks ticks{1000};
   MessageBoxAnswers answers;
+  // A game of the test's own; the window refers to it, so it outlives the window.
+  GameSession session;
   std::unique_ptr<MainWindow> game;
   std::optional<int> exitCode;
 

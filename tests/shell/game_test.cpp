@@ -44,10 +44,6 @@ Tones takeTones() {
   return tones;
 }
 
-Text message(int kind, int n = 0) {
-  return n == 0 ? messageOf(shellState(), kind) : messageOf(shellState(), kind, n);
-}
-
 class Game : public GameFixture {
  protected:
   // Places the solution's number in cell c by the selector and a click.
@@ -56,21 +52,24 @@ class Game : public GameFixture {
     click(cellPoint(c));
   }
   // A number that a peer of c holds, or 0.
-  static int peerNumber(int c) {
+  int peerNumber(int c) {
     for (int k = 1; k <= kMaxPeers; ++k) {
       const int v = grid().cellValue(grid().peer(c, k));
       if (v != 0) return v;
     }
     return 0;
   }
-  Stopwatch& stopwatch() { return gridStopwatch(state().currentGridNumber); }
+  Stopwatch& stopwatch() { return session.stopwatches.of(state().currentGridNumber); }
+  Text message(int kind, int n = 0) {
+    return n == 0 ? messageOf(state(), kind) : messageOf(state(), kind, n);
+  }
 };
 
 TEST_F(Game, StartsWithoutAFileOnGridOneInFrench) {
   StartOptions options;
   options.preferencesPath = pathOf(kPreferences);
   options.canonicalName = false;
-  game = startGame(options);
+  game = startGame(session, options);
   // Before the first paint only the splash shows, beside where the window will be.
   EXPECT_TRUE(game->splash().visible());
   EXPECT_EQ(game->splash().rect(), (Rect{240, 240, 400, 150}));
@@ -88,7 +87,7 @@ TEST_F(Game, StartsWithoutAFileOnGridOneInFrench) {
   EXPECT_TRUE(state().chronoEnabled);
   EXPECT_TRUE(stopwatch().running());
   EXPECT_TRUE(answers.shown().empty());
-  EXPECT_EQ(boardSlot(0).key().view(), gridCollection().catalogueKey(1).view());
+  EXPECT_EQ(session.board.key().view(), session.collection.catalogueKey(1).view());
 
   // The panel, an empty cell and the board's blank ground, as painted.
   EXPECT_EQ(frame().pixel(35, 100), kPanelColour);
@@ -106,7 +105,7 @@ TEST_F(Game, AFileWithGridThreeOpensItWithoutAQuestion) {
   writeBytes(kPreferences, "gri=3\r\nlng=2\r\ntca=60\r\n");
   start();
   EXPECT_EQ(state().currentGridNumber, 3);
-  EXPECT_EQ(boardSlot(0).key().view(), gridCollection().catalogueKey(3).view());
+  EXPECT_EQ(session.board.key().view(), session.collection.catalogueKey(3).view());
   EXPECT_TRUE(state().englishUi);
   EXPECT_EQ(state().cellSize, 60);
   for (const ShownBox& box : answers.shown())
@@ -274,7 +273,7 @@ TEST_F(Game, UndoRedoAndTheReturnToTheFixedNumbers) {
   place(c);
   command(kIdUndo);
   EXPECT_EQ(grid().cellValue(c), 0);
-  EXPECT_TRUE(moveHistory().canRedo());
+  EXPECT_TRUE(session.history.canRedo());
   command(kIdRedo);
   EXPECT_EQ(grid().cellValue(c), solutionOf(c));
   EXPECT_GT(pixelsNear(cellPoint(c), displayPalette().player), 0);
@@ -284,7 +283,7 @@ TEST_F(Game, UndoRedoAndTheReturnToTheFixedNumbers) {
   command(kIdFixed);
   EXPECT_EQ(answers.shown().back().flags, kWarningQuestionFlags);
   EXPECT_EQ(grid().cellValue(c), 0);
-  EXPECT_FALSE(moveHistory().canUndo());
+  EXPECT_FALSE(session.history.canUndo());
   EXPECT_EQ(stopwatch().elapsedSeconds(), 0);
   EXPECT_EQ(pixelsNear(cellPoint(c), displayPalette().player), 0);
 }
@@ -314,7 +313,7 @@ TEST_F(Game, ReloadingTheGridInPlayAsksFirstAndNoKeepsTheGame) {
   EXPECT_EQ(boxes[0].text, message(5, 3).view());
   EXPECT_EQ(boxes[0].flags, kGridQuestionFlags);
   EXPECT_EQ(grid().cellValue(c), solutionOf(c));
-  EXPECT_TRUE(moveHistory().canUndo());
+  EXPECT_TRUE(session.history.canUndo());
 
   // Yes reloads it: as saved, or from its start without a saved game.
   answers.queue(kAnswerYes);
@@ -326,7 +325,7 @@ TEST_F(Game, ReloadingTheGridInPlayAsksFirstAndNoKeepsTheGame) {
   command(kIdGrid3);
   EXPECT_EQ(grid().cellValue(c), solutionOf(c));
   EXPECT_EQ(grid().cellValue(d), 0);
-  EXPECT_FALSE(moveHistory().canUndo());
+  EXPECT_FALSE(session.history.canUndo());
   state().savedGridStates.clear();
   answers.queue(kAnswerYes);
   command(kIdGrid3);
@@ -339,7 +338,7 @@ TEST_F(Game, ReloadingTheGridInPlayAsksFirstAndNoKeepsTheGame) {
   command(kIdGrid2);
   EXPECT_EQ(takeBoxes()[0].text, message(4, 2).view());
   EXPECT_EQ(state().currentGridNumber, 2);
-  EXPECT_FALSE(moveHistory().canUndo());
+  EXPECT_FALSE(session.history.canUndo());
 }
 
 // Rules page n in French, drawn off-screen at the page's resolution.
@@ -370,8 +369,8 @@ TEST_F(Game, TheRulesAndBackKeepBoardHistoryAndChronometer) {
   place(d);
   command(kIdUndo);
   const Text board = encodeState(grid());
-  const TextList records = moveHistory().records();
-  const int cursor = moveHistory().cursor();
+  const TextList records = session.history.records();
+  const int cursor = session.history.cursor();
   ticks.advance(5000);
 
   command(kIdRules);
@@ -387,8 +386,8 @@ TEST_F(Game, TheRulesAndBackKeepBoardHistoryAndChronometer) {
   command(kIdReturn);
   EXPECT_EQ(state().screenMode, kPlayingScreen);
   EXPECT_EQ(encodeState(grid()).view(), board.view());
-  EXPECT_EQ(moveHistory().cursor(), cursor);
-  EXPECT_EQ(moveHistory().records().count(), records.count());
+  EXPECT_EQ(session.history.cursor(), cursor);
+  EXPECT_EQ(session.history.records().count(), records.count());
   EXPECT_TRUE(stopwatch().running());
   ticks.advance(3000);
   EXPECT_EQ(stopwatch().elapsedSeconds(), 8);

@@ -22,11 +22,11 @@
 #include <vector>
 
 #include "content/grid_collection.h"
-#include "game/grid_slots.h"
 #include "game/moves.h"
 #include "platform/geometry.h"
 #include "render/board.h"
 #include "render/palette.h"
+#include "shell/game_session.h"
 #include "shell/left_panel.h"
 #include "shell/shell_figures.h"
 #include "shell/toolbar.h"
@@ -175,11 +175,12 @@ Board boardOf(int n, int left, int top) {
   board.left = left;
   board.top = top;
   board.column = toolbarColumn(true, kBuiltinGridCount);
-  GridCollection& collection = gridCollection();
+  GameSession session;
+  GridCollection& collection = session.collection;
   collection.fillCatalogue();
-  if (!collection.loadBuiltinGrid(0, collection.catalogueKey(n))) return board;
-  boardSlot(0).setCellSizePx(kMinCellSize);
-  Grid& grid = gridSlot(0);
+  if (!collection.loadBuiltinGrid(session.board, collection.catalogueKey(n))) return board;
+  session.board.setCellSizePx(kMinCellSize);
+  Grid& grid = session.grid;
   grid.prepareForPlay();
   const LayoutInput in{kDx, kDy, kScreenWidth, kScreenHeight, left, top, board.column.height};
   float offsetX = 0;

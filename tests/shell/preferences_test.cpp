@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <random>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "content/builtin_grids.h"
@@ -34,17 +33,17 @@ Strings entriesOf(const TextList& list) {
   return entries;
 }
 
-Times times() {
+Times timesOf(GridStopwatches& stopwatches) {
   Times seconds;
-  for (Stopwatch& stopwatch : gridStopwatches())
+  for (Stopwatch& stopwatch : stopwatches)
     seconds.push_back(stopwatch.elapsedSeconds());
   return seconds;
 }
 
-void setTimes(const Times& seconds) {
+void setTimesOf(GridStopwatches& stopwatches, const Times& seconds) {
   for (int n = 1; n <= kGridStopwatchCount; ++n) {
-    gridStopwatch(n).reset();
-    if (n <= static_cast<int>(seconds.size())) gridStopwatch(n).addSeconds(seconds[n - 1]);
+    stopwatches.of(n).reset();
+    if (n <= static_cast<int>(seconds.size())) stopwatches.of(n).addSeconds(seconds[n - 1]);
   }
 }
 
@@ -73,6 +72,9 @@ std::string settingLines(int grid, bool english = false, int cellSize = 40, int 
 class PreferencesTest : public TempFolder {
  protected:
   static constexpr const char* kFile = "Q-I-RO-119.TXT";
+  GridStopwatches stopwatches;
+  Times times() { return timesOf(stopwatches); }
+  void setTimes(const Times& seconds) { setTimesOf(stopwatches, seconds); }
 
   void SetUp() override {
     TempFolder::SetUp();
@@ -83,16 +85,16 @@ class PreferencesTest : public TempFolder {
   ShellState read(const std::string& bytes) {
     writeBytes("in.TXT", bytes);
     ShellState state;
-    loadPreferences(state, pathOf("in.TXT"));
+    loadPreferences(state, stopwatches, pathOf("in.TXT"));
     return state;
   }
   ShellState readBack(const std::string& name) {
     ShellState state;
-    loadPreferences(state, pathOf(name));
+    loadPreferences(state, stopwatches, pathOf(name));
     return state;
   }
   std::string save(const ShellState& state, const std::string& name = "out.TXT") {
-    const PreferencesSave result = savePreferences(state, pathOf(name));
+    const PreferencesSave result = savePreferences(state, stopwatches, pathOf(name));
     EXPECT_TRUE(result.written) << result.reason;
     return readBytes(name);
   }
@@ -112,7 +114,7 @@ TEST_F(PreferencesTest, MissingOrUnreadableFileGivesTheDefaultsAndGridOne) {
     state.currentGridNumber = 4;
     state.savedGridStates.append("ABC");
     state.userLines.append("usr=kept");
-    EXPECT_EQ(loadPreferences(state, pathOf(name)).failure, failure) << name;
+    EXPECT_EQ(loadPreferences(state, stopwatches, pathOf(name)).failure, failure) << name;
     EXPECT_EQ(state.currentGridNumber, 1) << name;
     EXPECT_TRUE(state.savedGridStates.isEmpty()) << name;
     EXPECT_EQ(entriesOf(state.userLines), Strings{"usr=kept"}) << name;
@@ -378,7 +380,7 @@ TEST_F(PreferencesTest, ASavedFileReadsBackAsItWasAndSavesAgainByteForByte) {
       const std::string saved = n <= static_cast<int>(c.states.size()) ? c.states[n - 1] : "";
       EXPECT_EQ(TextView(back.savedGridStates.item(n)).view(), saved) << c.grid << " " << n;
       const int seconds = n <= static_cast<int>(c.seconds.size()) ? c.seconds[n - 1] : 0;
-      EXPECT_EQ(gridStopwatch(n).elapsedSeconds(), seconds) << c.grid << " " << n;
+      EXPECT_EQ(stopwatches.of(n).elapsedSeconds(), seconds) << c.grid << " " << n;
     }
     EXPECT_EQ(save(back, "second.TXT"), first) << c.grid;
   }
@@ -396,7 +398,7 @@ TEST_F(PreferencesTest, AFailedSaveAnswersFalseAndLeavesTheEarlierFile) {
       [](std::string_view target, int) { return std::string(target) + ".tmp-XXXXXX"; });
   // A folder that does not exist.
   for (const char* name : {"blocked.TXT", "nowhere/prefs.TXT"}) {
-    const PreferencesSave result = savePreferences(state, pathOf(name));
+    const PreferencesSave result = savePreferences(state, stopwatches, pathOf(name));
     EXPECT_FALSE(result.written) << name;
     EXPECT_FALSE(result.reason.empty()) << name;
     EXPECT_EQ(std::filesystem::path(result.file.view()), native(name));
@@ -495,41 +497,28 @@ TEST_F(PreferencesTest, AnyBytesGiveAUsableStateThatASaveKeeps) {
   }
 }
 
-// A game of its own: its state, its file and its grids' times, which it takes into the
-// process's stopwatches only while it plays.
+// A game of its own: its state, its grids' times and its file.
 class OtherGame {
  public:
   explicit OtherGame(Text path) : file_(std::move(path)) {}
   ShellState state;
+  GridStopwatches stopwatches;
 
-  PreferencesLoad load() {
-    return play([&] { return file_.load(state); });
-  }
-  PreferencesSave save() {
-    return play([&] { return file_.save(state); });
-  }
+  PreferencesLoad load() { return file_.load(state, stopwatches); }
+  PreferencesSave save() { return file_.save(state, stopwatches); }
   // Grid n now holds moves, and the time spent on it grows.
   void playOn(int n, const std::string& moves, int seconds) {
     state.currentGridNumber = n;
     while (state.savedGridStates.count() < n)
       state.savedGridStates.append("");
     state.savedGridStates.replaceAt(n, TextView(moves));
-    times_[n - 1] += seconds;
+    stopwatches.of(n).addSeconds(seconds);
   }
-  void lookAt(int n, int seconds) { times_[n - 1] += seconds; }
-  Times times() const { return times_; }
+  void lookAt(int n, int seconds) { stopwatches.of(n).addSeconds(seconds); }
+  Times times() { return timesOf(stopwatches); }
 
  private:
-  template <typename Step>
-  std::invoke_result_t<Step> play(Step step) {
-    setTimes(times_);
-    auto result = step();
-    times_ = ::qiro::times();
-    return result;
-  }
-
   PreferencesFile file_;
-  Times times_ = Times(5, 0);
 };
 
 std::string gridLine(const std::string& bytes, const std::string& key) {
@@ -618,8 +607,7 @@ TEST_F(PreferencesTest, ASingleGameWritesWhatAOneOffSaveWrites) {
   for (int round = 0; round < 2; ++round) {
     game.playOn(2, round == 0 ? "ABC" : "ABCD", 9);
     ASSERT_TRUE(game.save().written);
-    setTimes(game.times());
-    ASSERT_TRUE(savePreferences(game.state, pathOf("one-off.TXT")).written);
+    ASSERT_TRUE(savePreferences(game.state, game.stopwatches, pathOf("one-off.TXT")).written);
     EXPECT_EQ(readBytes(kFile), readBytes("one-off.TXT")) << round;
   }
 }

@@ -5,6 +5,7 @@
 
 #include "render/board.h"
 #include "shell/cell_size.h"
+#include "shell/game_session.h"
 
 namespace qiro {
 namespace {
@@ -29,7 +30,6 @@ TEST(ShellState, StartsWithTheDefaultsOfAFirstRun) {
   EXPECT_TRUE(state.dialogPause);
   EXPECT_FALSE(state.layoutValid || state.windowReady || state.showAllowed ||
                state.childWindowsAllowed);
-  EXPECT_EQ(&shellState(), &shellState());
   EXPECT_EQ(versionText().view(), "3.6");
 }
 
@@ -47,13 +47,13 @@ TEST(ShellState, LightenedRaisesEveryChannelTo0x99) {
 }
 
 TEST(ShellState, ApplyCellSizeZoomsTheBoardInPlayAndInvalidatesTheLayout) {
-  ShellState state;
+  GameSession session;
   for (int size : {70, 40}) {
-    state.layoutValid = true;
-    applyCellSize(state, size);
-    EXPECT_EQ(boardSlot(0).cellSizePx(), size);
-    EXPECT_EQ(boardSlot(0).grid().hexagonSize(), size);
-    EXPECT_FALSE(state.layoutValid);
+    session.state.layoutValid = true;
+    applyCellSize(session, size);
+    EXPECT_EQ(session.board.cellSizePx(), size);
+    EXPECT_EQ(session.grid.hexagonSize(), size);
+    EXPECT_FALSE(session.state.layoutValid);
   }
 }
 

@@ -138,14 +138,8 @@ TEST(DurationTextTest, Table) {
 
 class ChronometerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    for (Stopwatch& sw : gridStopwatches())
-      sw.reset();
-  }
-  void TearDown() override {
-    for (Stopwatch& sw : gridStopwatches())
-      sw.reset();
-  }
+  GridStopwatches stopwatches;
+
   static ChronoInputs runnable(int grid) {
     ChronoInputs in;
     in.chronoEnabled = true;
@@ -155,10 +149,10 @@ class ChronometerTest : public ::testing::Test {
     in.gridFilled = false;
     return in;
   }
-  static int runningGrid() {
+  int runningGrid() {
     int found = 0;
     for (int i = 1; i <= kGridStopwatchCount; ++i) {
-      if (gridStopwatch(i).running()) {
+      if (stopwatches.of(i).running()) {
         EXPECT_EQ(found, 0) << "two stopwatches run";
         found = i;
       }
@@ -187,42 +181,42 @@ TEST_F(ChronometerTest, OnlyTheGridInPlayRunsWhenEverythingAllows) {
   };
   for (const Case& c : cases) {
     // Start from grid 3 running, so every case also shows that a pause stops it.
-    updateChronometers(runnable(3));
+    updateChronometers(stopwatches, runnable(3));
     ChronoInputs in = runnable(3);
     c.change(in);
-    updateChronometers(in);
+    updateChronometers(stopwatches, in);
     EXPECT_EQ(runningGrid(), c.expected) << c.name;
   }
 }
 
 TEST_F(ChronometerTest, SwitchingGridsBooksTheOldOne) {
-  updateChronometers(runnable(2));
+  updateChronometers(stopwatches, runnable(2));
   ticks_.advance(4200);
-  updateChronometers(runnable(5));
+  updateChronometers(stopwatches, runnable(5));
   ticks_.advance(1000);
-  EXPECT_FALSE(gridStopwatch(2).running());
-  EXPECT_EQ(gridStopwatch(2).elapsedSeconds(), 4);
-  EXPECT_EQ(gridStopwatch(5).elapsedSeconds(), 1);
+  EXPECT_FALSE(stopwatches.of(2).running());
+  EXPECT_EQ(stopwatches.of(2).elapsedSeconds(), 4);
+  EXPECT_EQ(stopwatches.of(5).elapsedSeconds(), 1);
 }
 
 TEST_F(ChronometerTest, RepeatedUpdateLosesNoTime) {
-  updateChronometers(runnable(1));
+  updateChronometers(stopwatches, runnable(1));
   ticks_.advance(1500);
-  updateChronometers(runnable(1));
+  updateChronometers(stopwatches, runnable(1));
   ticks_.advance(1500);
-  gridStopwatch(1).stop();
-  EXPECT_EQ(gridStopwatch(1).elapsedSeconds(), 3);
+  stopwatches.of(1).stop();
+  EXPECT_EQ(stopwatches.of(1).elapsedSeconds(), 3);
 }
 
 TEST_F(ChronometerTest, NumbersOutsideTheGridsGiveAFreshSpare) {
-  Stopwatch& spare = gridStopwatch(0);
+  Stopwatch& spare = stopwatches.of(0);
   spare.addSeconds(50);
   spare.start();
-  EXPECT_EQ(gridStopwatch(6).elapsedSeconds(), 0);
-  EXPECT_FALSE(gridStopwatch(-3).running());
+  EXPECT_EQ(stopwatches.of(6).elapsedSeconds(), 0);
+  EXPECT_FALSE(stopwatches.of(-3).running());
   for (int i = 1; i <= kGridStopwatchCount; ++i) {
-    EXPECT_NE(&gridStopwatch(i), &spare);
-    EXPECT_EQ(gridStopwatch(i).elapsedSeconds(), 0);
+    EXPECT_NE(&stopwatches.of(i), &spare);
+    EXPECT_EQ(stopwatches.of(i).elapsedSeconds(), 0);
   }
 }
 

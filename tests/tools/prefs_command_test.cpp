@@ -70,10 +70,9 @@ TEST_F(PrefsCommandTest, SaveWritesTheFileAsTheGameWould) {
   EXPECT_NE(saved.out.find("grid=2\n"), std::string::npos);
 
   ShellState state;
-  for (Stopwatch& stopwatch : gridStopwatches())
-    stopwatch.reset();
-  loadPreferences(state, in);
-  ASSERT_TRUE(savePreferences(state, path("expected.TXT")).written);
+  GridStopwatches stopwatches;
+  loadPreferences(state, stopwatches, in);
+  ASSERT_TRUE(savePreferences(state, stopwatches, path("expected.TXT")).written);
   EXPECT_EQ(read("out.TXT"), read("expected.TXT"));
   EXPECT_NE(read("out.TXT").find("\r\ngv2:A=ABGC\r\n"), std::string::npos);
   // Read back and saved again, the file comes out the same.

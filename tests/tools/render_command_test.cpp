@@ -86,12 +86,14 @@ TEST_F(RenderFile, StateAndSelectionOutsideTheGridStillDrawTheBoard) {
 
 TEST_F(RenderFile, AKeyDrawsTheBuiltInGridAsTheGameLoadsIt) {
   // The game's own loader gives the tokens and the level that draw the same board.
-  ASSERT_TRUE(gridCollection().loadBuiltinGrid(0, "1805-9"));
+  Grid grid;
+  Board board(grid);
+  ASSERT_TRUE(GridCollection().loadBuiltinGrid(board, "1805-9"));
   std::string tokens;
-  const TextList& definition = boardSlot(0).definitionTokens();
+  const TextList& definition = board.definitionTokens();
   for (int i = 1; i <= definition.count(); ++i)
     tokens += std::string(i == 1 ? "" : ",") + definition.item(i)->c_str();
-  const std::string level = std::to_string(boardSlot(0).grid().levels().selectedLevel);
+  const std::string level = std::to_string(grid.levels().selectedLevel);
   ASSERT_EQ(render({"--size", "60", "--out", path(), "--level", level, tokens}).status, 0);
   const std::string fromTokens = contents();
 

@@ -89,25 +89,19 @@ Text Stopwatch::durationText() {
   return Text::fromBytes(std::move(s));
 }
 
-std::array<Stopwatch, kGridStopwatchCount>& gridStopwatches() {
-  static std::array<Stopwatch, kGridStopwatchCount> stopwatches;
-  return stopwatches;
-}
-
-Stopwatch& gridStopwatch(int gridNumber) {
+Stopwatch& GridStopwatches::of(int gridNumber) {
   if (gridNumber >= 1 && gridNumber <= kGridStopwatchCount) {
-    return gridStopwatches()[static_cast<std::size_t>(gridNumber - 1)];
+    return grids_[static_cast<std::size_t>(gridNumber - 1)];
   }
-  static Stopwatch spare;
-  spare.reset();
-  return spare;
+  spare_.reset();
+  return spare_;
 }
 
-void updateChronometers(const ChronoInputs& inputs) {
+void updateChronometers(GridStopwatches& stopwatches, const ChronoInputs& inputs) {
   const bool mayRun =
       inputs.chronoEnabled && inputs.runPermitted && !inputs.dialogPause && !inputs.gridFilled;
   for (int i = 1; i <= kGridStopwatchCount; ++i) {
-    Stopwatch& stopwatch = gridStopwatch(i);
+    Stopwatch& stopwatch = stopwatches.of(i);
     if (mayRun && i == inputs.currentGridNumber) {
       if (!stopwatch.running()) stopwatch.start();
     } else {

@@ -89,10 +89,11 @@ int runLoadCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out, 
     err << "usage: qiro-tool load KEY\n";
     return kToolUsageError;
   }
-  // Slot 0 at the zoom step the game starts with, so the positions match qiro-tool grid's.
-  Board& board = boardSlot(0);
+  // At the zoom step the game starts with, so the positions match qiro-tool grid's.
+  Grid grid;
+  Board board(grid);
   board.setCellSizePx(40);
-  if (!gridCollection().loadBuiltinGrid(0, args.front())) {
+  if (!GridCollection().loadBuiltinGrid(board, args.front())) {
     err << "qiro-tool load: no built-in grid '" << args.front() << "'\n";
     return kToolUsageError;
   }

@@ -13,7 +13,7 @@
 #include "platform/window.h"
 #include "render/board.h"
 #include "shell/cell_size.h"
-#include "shell/shell_state.h"
+#include "shell/game_session.h"
 #include "shell/toolbar.h"
 #include "shell/window_layout.h"
 #include "tools/tool.h"
@@ -112,13 +112,13 @@ int runLayoutCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out
   LayoutOptions options;
   if (!readOptions(args, options, err)) return kToolUsageError;
 
-  Board& board = boardSlot(0);
-  if (!gridCollection().loadBuiltinGrid(0, options.key)) {
+  GameSession session;
+  Board& board = session.board;
+  if (!session.collection.loadBuiltinGrid(board, options.key)) {
     err << "qiro-tool layout: no built-in grid '" << options.key << "'\n";
     return kToolUsageError;
   }
-  ShellState state;
-  applyCellSize(state, options.size);
+  applyCellSize(session, options.size);
   const DevicePoint frame =
       options.ownFrame ? programFrame() : DevicePoint{options.frame.first, options.frame.second};
 
@@ -129,7 +129,7 @@ int runLayoutCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out
       .screenHeight = options.screen.second,
       .windowLeft = options.at.first,
       .windowTop = options.at.second,
-      .columnHeight = toolbarColumn(options.chrono, gridCollection().builtinGridCount()).height,
+      .columnHeight = toolbarColumn(options.chrono, session.collection.builtinGridCount()).height,
   };
   float offsetX = options.offset.first;
   float offsetY = options.offset.second;

@@ -19,7 +19,7 @@ int usage(std::ostream& err) {
   return kToolUsageError;
 }
 
-void printState(const ShellState& state, std::ostream& out) {
+void printState(const ShellState& state, GridStopwatches& stopwatches, std::ostream& out) {
   out << "grid=" << state.currentGridNumber << '\n'
       << "language=" << (state.englishUi ? "english" : "french") << '\n'
       << "cell-size=" << state.cellSize << '\n'
@@ -29,7 +29,7 @@ void printState(const ShellState& state, std::ostream& out) {
   for (int i = 1; i <= state.savedGridStates.count(); ++i)
     out << "state " << i << '=' << TextView(state.savedGridStates.item(i)).view() << '\n';
   for (int g = 1; g <= kGridStopwatchCount; ++g)
-    out << "time " << g << '=' << gridStopwatch(g).elapsedSeconds() << '\n';
+    out << "time " << g << '=' << stopwatches.of(g).elapsedSeconds() << '\n';
   // The file's own bytes, as the game keeps them.
   for (const Text& line : state.userLines)
     out << "user=" << line.view() << '\n';
@@ -65,21 +65,21 @@ int runPrefsCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out,
 
   // From the defaults, as at start-up.
   ShellState state;
-  for (Stopwatch& stopwatch : gridStopwatches())
-    stopwatch.reset();
+  GridStopwatches stopwatches;
   PreferencesFile preferences{Text(TextView(file))};
-  const PreferencesLoad loaded = preferences.load(state);
+  const PreferencesLoad loaded = preferences.load(state, stopwatches);
   if (loaded.unreadable()) {
     // Nothing is printed or written from a file that was not read whole.
     err << "qiro-tool prefs: cannot read " << loaded.file.view() << ": "
         << unreadableReason(true, loaded) << '\n';
     return kToolFailure;
   }
-  printState(state, out);
+  printState(state, stopwatches, out);
   if (saveTo.empty()) return kToolSuccess;
   // Saving over the file read merges as the game does; anywhere else it writes what was read.
-  const PreferencesSave saved =
-      sameFile(file, saveTo) ? preferences.save(state) : savePreferences(state, saveTo);
+  const PreferencesSave saved = sameFile(file, saveTo)
+                                    ? preferences.save(state, stopwatches)
+                                    : savePreferences(state, stopwatches, saveTo);
   if (saved.keptAside.isNotEmpty())
     err << "qiro-tool prefs: kept the unreadable " << saved.file.view() << " as "
         << saved.keptAside.view() << '\n';

@@ -1,5 +1,5 @@
-// The grid collection: built-in grids loaded into grid slots by key or by grid number, and
-// the figures the rest of the program sizes itself by.
+// The grid collection: built-in grids loaded into a board by key, and the figures the rest
+// of the program sizes itself by.
 #pragma once
 
 #include "content/builtin_grids.h"
@@ -22,17 +22,14 @@ class GridCollection {
   // appends the entry's lines, unscrambled, to the pending lines (which it never empties).
   bool findBuiltinGrid(TextView key);
 
-  // Loads the entry named key into grid slot 0 to 15: its definition tokens (not read again
-  // when they were the last read into that slot), the board's display parameters, its level, then the post-load steps. An
-  // unknown key, or a slot outside 0 to 15, leaves every slot as it was; answers whether
-  // the grid was loaded.
-  bool loadBuiltinGrid(int slot, TextView key);
-  // Grid n of the catalogue into slot 0, with the cell style the loader prepared; false
-  // when n names no grid, which changes nothing.
-  bool selectGridNumber(int n);
-  // Reads the board's definition tokens into its grid unless the last read was of the same
-  // key into the same slot, then re-applies difficulty, rotation and hexagon size.
-  void prepareLoadedGrid(Board& board);
+  // Loads the entry named key into the board: its definition tokens (not read again when
+  // the board's grid was last read from the same key), the board's display parameters, its
+  // level, then the post-load steps. An unknown key leaves the board as it was; answers
+  // whether the grid was loaded.
+  bool loadBuiltinGrid(Board& board, TextView key);
+  // Reads the board's definition tokens into its grid unless it was last read from the
+  // same key, then re-applies difficulty, rotation and hexagon size.
+  static void prepareLoadedGrid(Board& board);
 
   // The catalogue comes from the stored tables once, at start-up.
   void fillCatalogue() { gridCatalogue_ = builtinCatalogue(); }
@@ -40,7 +37,6 @@ class GridCollection {
   // The key of grid n, or the empty text.
   Text catalogueKey(int n) const;
 
-  // 0 until the first lookup.
   int collectionEdition() const { return collectionEdition_; }
   int builtinGridCount() const { return builtinGridCount_; }
   TextList& pendingGridLines() { return pendingGridLines_; }
@@ -48,18 +44,12 @@ class GridCollection {
   int nextCellStyle() const { return nextCellStyle_; }
 
  private:
-  int collectionEdition_ = 0;
-  int builtinGridCount_ = 0;
+  int collectionEdition_ = kCollectionEdition;
+  int builtinGridCount_ = kBuiltinGridCount;
   TextList pendingGridLines_;
   int pendingGridLevel_ = 0;
   int nextCellStyle_ = kTriangleCellStyle;
   Text gridCatalogue_;
-  // The "key," last read and the slot it was read into.
-  Text rememberedName_;
-  int rememberedSlot_ = -1;
 };
-
-// The program's one collection.
-GridCollection& gridCollection();
 
 }  // namespace qiro

@@ -36,7 +36,4 @@ class MoveHistory {
   int cursor_ = 0;
 };
 
-// The one history of the program; it always refers to the grid in play.
-MoveHistory& moveHistory();
-
 }  // namespace qiro

@@ -1,5 +1,4 @@
-// Board: a grid paired with its display members, the zoom-derived sizes, and the sixteen
-// boards that pair with the grid slots.
+// Board: a grid paired with its display members, and the zoom-derived sizes.
 #pragma once
 
 #include "game/grid.h"
@@ -27,11 +26,11 @@ struct BoardSizes {
 
 BoardSizes boardSizesFor(int cellSizePx, int numberFontHeight);
 
-// The grid itself lives elsewhere (usually a grid slot); the board adds what the screen
+// The grid itself lives elsewhere (in the game, beside the board); the board adds what the screen
 // needs to show it. Copying is refused, since two boards over one grid would disagree.
 class Board {
  public:
-  explicit Board(Grid& grid, int slot = 0);
+  explicit Board(Grid& grid);
   Board(const Board&) = delete;
   Board& operator=(const Board&) = delete;
 
@@ -46,11 +45,13 @@ class Board {
   const Text& key() const { return key_; }
   TextList& definitionTokens() { return definitionTokens_; }
   const TextList& definitionTokens() const { return definitionTokens_; }
+  // The key whose definition the grid was last read from, so that loading it again keeps
+  // the grid; empty until a first read.
+  const Text& readKey() const { return readKey_; }
+  void setReadKey(TextView key) { readKey_.assign(key); }
 
   void setBoardContext(DrawingContext* context) { boardContext_ = context; }
   DrawingContext* boardContext() const { return boardContext_; }
-  void setBoardSlot(int slot) { boardSlot_ = slot; }
-  int boardSlot() const { return boardSlot_; }
 
   // The zoom step: also the number font height (55 %) and the grid's hexagon size.
   void setCellSizePx(int size);
@@ -75,8 +76,8 @@ class Board {
   Grid* grid_;
   Text key_;
   TextList definitionTokens_;
+  Text readKey_;
   DrawingContext* boardContext_ = nullptr;
-  int boardSlot_ = 0;
   int cellSizePx_ = 15;
   int numberFontHeight_ = 10;
   int difficulty_ = 100;
@@ -86,9 +87,5 @@ class Board {
 
 // A window pixel as a board point of a context: (x - originX, originY - y).
 Point windowToBoard(const DrawingContext& context, int x, int y);
-
-// The board over grid slot 0 to 15. Any other slot gives a spare board over the spare grid,
-// both emptied on every such request.
-Board& boardSlot(int slot);
 
 }  // namespace qiro

@@ -10,6 +10,7 @@
 #include "render/board_painter.h"
 #include "shell/board_buffers.h"
 #include "shell/cursors.h"
+#include "shell/game_session.h"
 #include "shell/preferences.h"
 #include "shell/shell_state.h"
 #include "shell/splash_window.h"
@@ -37,7 +38,7 @@ enum class NumberSource { kKeyboard, kSelector, kFixedCell };
 class MainWindow : public WindowEvents {
  public:
   // quit is called with the exit code once the window is destroyed.
-  MainWindow(ShellState& state, Text preferencesPath, std::function<void(int)> quit);
+  MainWindow(GameSession& session, Text preferencesPath, std::function<void(int)> quit);
   ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -133,7 +134,8 @@ class MainWindow : public WindowEvents {
   void hover(DevicePoint point);
   void pollKeyboard();
 
-  ShellState& state_;
+  GameSession& session_;
+  ShellState& state_;  // the session's
   PreferencesFile preferences_;
   std::function<void(int)> quit_;
   std::unique_ptr<Window> window_;

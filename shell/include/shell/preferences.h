@@ -13,6 +13,7 @@
 #include "sys/whole_file.h"
 #include "text/text.h"
 #include "text/text_list.h"
+#include "toolkit/stopwatch.h"
 
 namespace qiro {
 
@@ -74,12 +75,12 @@ class PreferencesFile {
   // are ignored, malformed numbers read as their leading digits or 0, and a missing or
   // unreadable file leaves the settings as they are. Afterwards currentGridNumber is always
   // a built-in grid number.
-  PreferencesLoad load(ShellState& state);
+  PreferencesLoad load(ShellState& state, GridStopwatches& stopwatches);
 
   // Writes the file from state and the grid stopwatches, merged with what the file holds now
   // when it was loaded before; grids that another game changed and this one did not are
-  // taken into state (but for the grid in play).
-  PreferencesSave save(ShellState& state);
+  // taken into state and the stopwatches (but for the grid in play).
+  PreferencesSave save(ShellState& state, GridStopwatches& stopwatches);
 
  private:
   Text path_;
@@ -88,7 +89,8 @@ class PreferencesFile {
 };
 
 // One-off forms: a load, and a save of state as it is, with no merge.
-PreferencesLoad loadPreferences(ShellState& state, TextView path);
-PreferencesSave savePreferences(const ShellState& state, TextView path);
+PreferencesLoad loadPreferences(ShellState& state, GridStopwatches& stopwatches, TextView path);
+PreferencesSave savePreferences(const ShellState& state, GridStopwatches& stopwatches,
+                                TextView path);
 
 }  // namespace qiro

@@ -66,9 +66,6 @@ struct ShellState {
   float boardOffsetY = 0;
 };
 
-// The program's one shell state.
-ShellState& shellState();
-
 // "3.6": the version as the preferences file stores it.
 Text versionText();
 

@@ -27,7 +27,7 @@ constexpr int kStubBottom = 30;
 // or removed monitor) comes back just far enough for the stub to be on it.
 void keepCaptionStubOnScreen(int& left, int& top, int screenWidth, int screenHeight);
 
-// Runs the start-up on the program's shell state and answers the main window, shown.
-std::unique_ptr<MainWindow> startGame(const StartOptions& options);
+// Runs the start-up on the session and answers the main window, shown.
+std::unique_ptr<MainWindow> startGame(GameSession& session, const StartOptions& options);
 
 }  // namespace qiro

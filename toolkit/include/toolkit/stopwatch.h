@@ -55,12 +55,19 @@ class Stopwatch {
 // One stopwatch per built-in grid, numbered 1 to kGridStopwatchCount.
 inline constexpr int kGridStopwatchCount = 5;
 
-// The process-wide stopwatches; index 0 holds grid 1.
-std::array<Stopwatch, kGridStopwatchCount>& gridStopwatches();
+// A game's stopwatches, one per built-in grid.
+class GridStopwatches {
+ public:
+  // The stopwatch of a grid number. A number outside 1 to kGridStopwatchCount gives a spare
+  // stopwatch, reset at every such request, so a wrong number never touches a grid's time.
+  Stopwatch& of(int gridNumber);
+  auto begin() { return grids_.begin(); }
+  auto end() { return grids_.end(); }
 
-// The stopwatch of a grid number. A number outside 1 to kGridStopwatchCount gives a spare
-// stopwatch, reset at every such request, so a wrong number never touches a grid's time.
-Stopwatch& gridStopwatch(int gridNumber);
+ private:
+  std::array<Stopwatch, kGridStopwatchCount> grids_;
+  Stopwatch spare_;
+};
 
 // The shell's conditions that decide whether the grid in play is timed.
 struct ChronoInputs {
@@ -76,6 +83,6 @@ struct ChronoInputs {
 // Runs the stopwatch of the grid in play when the inputs allow it and stops every other.
 // A stopwatch that is already running and may go on is left alone, so a repeated call
 // loses no fraction of a second.
-void updateChronometers(const ChronoInputs& inputs);
+void updateChronometers(GridStopwatches& stopwatches, const ChronoInputs& inputs);
 
 }  // namespace qiro

@@ -27,7 +27,6 @@ namespace qiro {
 namespace {
 
 // Slot 1 holds the example grids of the rules pages, as it does in the game.
-constexpr int kExampleSlot = 1;
 // Millimetre sizes of the painter (the outline pen) at the screen's resolution.
 constexpr int kDotsPerInch = 96;
 constexpr int kSmallestCellSize = 20;
@@ -325,8 +324,15 @@ const PicturePlan& picturePlan(int n) {
 }
 
 Board* loadPlannedBoard(const BoardPlan& plan, int cellSize) {
-  if (!gridCollection().loadBuiltinGrid(kExampleSlot, plan.key)) return nullptr;
-  Board& board = boardSlot(kExampleSlot);
+  // One board takes each example grid in turn, as the pictures are drawn one by one.
+  struct ExampleBoard {
+    Grid grid;
+    Board board{grid};
+    GridCollection collection;
+  };
+  static ExampleBoard example;
+  Board& board = example.board;
+  if (!example.collection.loadBuiltinGrid(board, plan.key)) return nullptr;
   Grid& grid = board.grid();
   board.setCellSizePx(cellSize);
   board.setCellStyle(kTriangleCellStyle);
