@@ -177,6 +177,7 @@ void Grid::prepareForPlay() {
   // After the level, which empties every cell that is not given.
   replayQueued(*this);
   ensureEdgeLines();
+  ensureHoleLists();
 }
 
 }  // namespace qiro

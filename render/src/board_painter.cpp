@@ -20,24 +20,19 @@ constexpr int kTextWeight = 200;  // extra-light
 constexpr const char* kTextFace = "Arial";
 constexpr int kLinkCircleRadius = 4;
 
-// Raises busyDepth and draws from the base origin until it goes; puts both back then.
+// Draws from the base origin until it goes; puts the origin back then.
 class PassScope {
  public:
-  PassScope(DrawingContext& context, PaintState& state) : context_(context), state_(state) {
-    ++state_.busyDepth;
+  explicit PassScope(DrawingContext& context) : context_(context) {
     context_.pushOrigin();
     context_.setOriginMm(0, 0);
   }
-  ~PassScope() {
-    context_.popOrigin();
-    state_.busyDepth = maxOf(0, state_.busyDepth - 1);
-  }
+  ~PassScope() { context_.popOrigin(); }
   PassScope(const PassScope&) = delete;
   PassScope& operator=(const PassScope&) = delete;
 
  private:
   DrawingContext& context_;
-  PaintState& state_;
 };
 
 // The one character of a number 1 to 9.
@@ -166,11 +161,10 @@ void drawCentreDots(DrawingContext& context, const Board& board, const PaintStat
 
 }  // namespace
 
-void paintBoardBackground(Board& board, DrawingContext& context, PaintState& state) {
-  Grid& grid = board.grid();
-  grid.prepareForPlay();
-  grid.ensureHoleLists();
-  const PassScope pass(context, state);
+void paintBoardBackground(const Board& board, DrawingContext& context,
+                          const PaintState& /*state*/) {
+  const Grid& grid = board.grid();
+  const PassScope pass(context);
   const DisplayPalette& palette = displayPalette();
   const HexShape& shape = grid.hexagonShapeOf().shape;
 
@@ -186,11 +180,9 @@ void paintBoardBackground(Board& board, DrawingContext& context, PaintState& sta
     context.polygon(0, 0, cellTriangle(shape, grid.cellList().item(c)));
 }
 
-void paintBoardContent(Board& board, DrawingContext& context, PaintState& state) {
-  Grid& grid = board.grid();
-  grid.prepareForPlay();
-  if (state.linkDisplay) grid.ftbco();
-  const PassScope pass(context, state);
+void paintBoardContent(const Board& board, DrawingContext& context, const PaintState& state) {
+  const Grid& grid = board.grid();
+  const PassScope pass(context);
   const DisplayPalette& palette = displayPalette();
 
   Canvas* device = context.device();
@@ -214,9 +206,9 @@ void paintBoardContent(Board& board, DrawingContext& context, PaintState& state)
   drawArrowPair(context, state.arrows.up, state.arrows.down);
 }
 
-void paintHexagonSelection(Board& board, DrawingContext& context, int index, Colour colour) {
-  Grid& grid = board.grid();
-  grid.ensureTouchingList();
+void paintHexagonSelection(const Board& board, DrawingContext& context, int index,
+                           Colour colour) {
+  const Grid& grid = board.grid();
   if (index < 1 || index > grid.touchingCount()) return;
   const HexShape& shape = grid.hexagonShapeOf().shape;
   const Point centre = hexagonPosition(shape, grid.touchingList().item(index));
@@ -239,12 +231,6 @@ std::vector<OutlinedHexagon> selectionOutlines(const HexagonSelection& selection
     outlines.push_back({selection.previous, kSelectionPrevious});
   outlines.push_back({selection.newest, kSelectionNewest});
   return outlines;
-}
-
-void paintSelectedHexagons(Board& board, DrawingContext& context,
-                           const HexagonSelection& selection) {
-  for (const OutlinedHexagon& outline : selectionOutlines(selection))
-    paintHexagonSelection(board, context, outline.index, outline.colour);
 }
 
 }  // namespace qiro

@@ -206,6 +206,7 @@ bool MainWindow::loadGridCommand(int n, bool ask) {
       clearAllMarks(session_.grid);
     }
     decodeState(session_.grid, saved);
+    session_.grid.prepareForPlay();
     session_.history.clearHistory();
   }
   session_.board.setCellStyle(collection.nextCellStyle());
@@ -238,6 +239,7 @@ void MainWindow::returnFromRules() {
   tooltip_.hide();
   if (loadGridCommand(state_.currentGridNumber, false)) requestRedraw();
   decodeState(session_.grid, rulesSnapshot_);
+  session_.grid.prepareForPlay();
   setScreenMode(kPlayingScreen);
   session_.history.restoreHistory(rulesCursor_, rulesHistory_);
   rulesHistory_.clear();

@@ -180,8 +180,7 @@ void MainWindow::paintBoard(Canvas& canvas, int width, int height) {
   screen_.setUpScreenPage(kScreenDotsPerInch, width, height, layout_.originX, layout_.originY,
                           &canvas);
   board.setBoardContext(&screen_);
-  PaintState paint{.busyDepth = state_.busyDepth,
-                   .linkDisplay = state_.linkDisplay,
+  const PaintState paint{.linkDisplay = state_.linkDisplay,
                    .rulesScreen = state_.screenMode == kRulesScreen,
                    .arrows = layout_.arrows,
                    .outlines = state_.screenMode == kPlayingScreen
@@ -283,6 +282,8 @@ void MainWindow::saveGrid() {
 void MainWindow::afterEvent(Window& window) {
   // Keys first, so that a number chosen by a key shows with this event, not the next.
   pollKeyboard();
+  // Whatever the event changed, the grid is ready before anything paints it.
+  session_.grid.prepareForPlay();
   if (state_.redrawRequested && placing_ == 0) {
     state_.redrawRequested = false;
     if (state_.showAllowed) window.invalidate();

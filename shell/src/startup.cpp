@@ -56,6 +56,7 @@ std::unique_ptr<MainWindow> startGame(GameSession& session, const StartOptions& 
   game->placeMainWindow();
   game->loadGridCommand(state.currentGridNumber, false);
   applyCellSize(session, state.cellSize);
+  session.grid.prepareForPlay();
   game->sizeForFirstLayout();
   game->applyEmptyRegion();
   state.layoutValid = true;

@@ -307,7 +307,7 @@ TEST_F(BoardPaint, GridWithoutCellsDrawsOnlyThePanArrows) {
   }
 }
 
-TEST_F(BoardPaint, EachPassDrawsFromTheBaseOriginAndPutsOriginAndBusyDepthBack) {
+TEST_F(BoardPaint, EachPassDrawsFromTheBaseOriginAndPutsTheOriginBack) {
   load("X");
   grid.setCellValue(1, 4);
   const Layer expected = paint(kBackground | kContent);
@@ -322,14 +322,11 @@ TEST_F(BoardPaint, EachPassDrawsFromTheBaseOriginAndPutsOriginAndBusyDepthBack) 
     context.setDevice(&canvas);
     const int originX = context.originX();
     const int originY = context.originY();
-    state.busyDepth = 2;
     paintBoardBackground(board, context, state);
-    EXPECT_EQ(state.busyDepth, 2);
     EXPECT_EQ(context.originX(), originX);
     EXPECT_EQ(context.originY(), originY);
     EXPECT_EQ(context.originStack().view(), "");
     paintBoardContent(board, context, state);
-    EXPECT_EQ(state.busyDepth, 2);
     EXPECT_EQ(context.originX(), originX);
     EXPECT_EQ(context.originY(), originY);
     EXPECT_EQ(context.originStack().view(), "");

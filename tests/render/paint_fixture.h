@@ -54,7 +54,8 @@ class PaintFixture : public ::testing::Test {
       context.setUpScreenPage(96, kPage, kPage, kOrigin, kOrigin, &canvas);
       if ((passes & kBackground) != 0) paintBoardBackground(board, context, state);
       if ((passes & kContent) != 0) paintBoardContent(board, context, state);
-      paintSelectedHexagons(board, context, selection);
+      for (const OutlinedHexagon& outline : selectionOutlines(selection))
+        paintHexagonSelection(board, context, outline.index, outline.colour);
     }
     return layer;
   }

@@ -87,7 +87,8 @@ class Grid {
   void ensureHoleLists();
   // Rebuilds both peer tables from the peer list.
   void creatbco();
-  // Everything a paint needs, in order.
+  // Everything play and a paint need, in order: the derived lists, the level and the moves
+  // queued by a restored game. Run after every change; painting only reads.
   void prepareForPlay();
 
   // Geometry. Either change moves every position, so both invalidate them.

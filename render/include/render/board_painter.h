@@ -19,7 +19,6 @@ struct OutlinedHexagon {
 
 // What the painter needs of the shell, owned by the caller.
 struct PaintState {
-  int busyDepth = 0;         // raised while a pass runs
   bool linkDisplay = false;  // show the peer links instead of the pencil marks
   bool rulesScreen = false;  // the rules pages show their boards without pencil marks
   PanArrows arrows;
@@ -28,10 +27,11 @@ struct PaintState {
   std::vector<OutlinedHexagon> outlines;
 };
 
-// Each pass saves the context's origin, draws from the base origin and puts the origin
-// back, raising busyDepth while it runs; so either pass may run without the other.
-void paintBoardBackground(Board& board, DrawingContext& context, PaintState& state);
-void paintBoardContent(Board& board, DrawingContext& context, PaintState& state);
+// Painting only reads the board: its grid must be ready (Grid::prepareForPlay since its
+// last change). Each pass saves the context's origin, draws from the base origin and puts
+// the origin back, so either pass may run without the other.
+void paintBoardBackground(const Board& board, DrawingContext& context, const PaintState& state);
+void paintBoardContent(const Board& board, DrawingContext& context, const PaintState& state);
 
 // Entries of the touching-hexagon list, oldest first; 0 for none.
 struct HexagonSelection {
@@ -42,11 +42,10 @@ struct HexagonSelection {
 
 // Outlines entry index of the board's touching-hexagon list in colour; an index that
 // names no entry draws nothing.
-void paintHexagonSelection(Board& board, DrawingContext& context, int index, Colour colour);
+void paintHexagonSelection(const Board& board, DrawingContext& context, int index,
+                           Colour colour);
 // Oldest in orange, previous in green, newest in red, so red is on top; an entry that a
 // newer one repeats is left out.
 std::vector<OutlinedHexagon> selectionOutlines(const HexagonSelection& selection);
-void paintSelectedHexagons(Board& board, DrawingContext& context,
-                           const HexagonSelection& selection);
 
 }  // namespace qiro
