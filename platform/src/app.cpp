@@ -10,7 +10,6 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
-#include "keys.h"
 #include "x_server.h"
 
 namespace qiro {
@@ -55,7 +54,6 @@ void makeApplication(int& argc, char** argv) {
   (void)application;
   addFontSubstitutions();
   setControlsFont();
-  watchKeys();
 }
 
 // The font configuration is the dearest part of a first text. Read on another core while
@@ -108,7 +106,6 @@ void ensureApplication() {
   } else {
     addFontSubstitutions();
     setControlsFont();
-    watchKeys();
   }
   ready = true;
 }

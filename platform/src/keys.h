@@ -3,14 +3,10 @@
 
 #include <QKeyEvent>
 
-#include "platform/key_state.h"
+#include "platform/key.h"
 
 namespace qiro {
 
 Key keyOf(const QKeyEvent& event);
-
-// Installs, once, the watcher that keeps the key state from every key event of the
-// program's windows.
-void watchKeys();
 
 }  // namespace qiro

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "platform/popup.h"
 #include "popup_impl.h"
@@ -53,19 +55,37 @@ void clickMouse(Window& window, MouseButton button, DevicePoint point) {
   releaseMouse(window, button, point);
 }
 
-void pressKey(Window& window, Key key) {
-  int code = Qt::Key_Escape;
-  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+namespace {
+
+// The toolkit's key code and modifiers of one of the program's keys; Escape for Other.
+std::pair<Qt::Key, Qt::KeyboardModifiers> toolkitKey(Key key) {
   const int k = static_cast<int>(key);
-  if (key == Key::Tab) {
-    code = Qt::Key_Tab;
-  } else if (key >= Key::Digit0 && key <= Key::Digit9) {
-    code = Qt::Key_0 + (k - static_cast<int>(Key::Digit0));
-  } else if (key >= Key::Keypad0 && key <= Key::Keypad9) {
-    code = Qt::Key_0 + (k - static_cast<int>(Key::Keypad0));
-    modifiers = Qt::KeypadModifier;
+  if (key == Key::Tab) return {Qt::Key_Tab, Qt::NoModifier};
+  if (key >= Key::Digit0 && key <= Key::Digit9)
+    return {static_cast<Qt::Key>(Qt::Key_0 + (k - static_cast<int>(Key::Digit0))), Qt::NoModifier};
+  if (key >= Key::Keypad0 && key <= Key::Keypad9) {
+    return {static_cast<Qt::Key>(Qt::Key_0 + (k - static_cast<int>(Key::Keypad0))),
+            Qt::KeypadModifier};
   }
-  QTest::keyClick(nativeWindow(window), static_cast<Qt::Key>(code), modifiers);
+  return {Qt::Key_Escape, Qt::NoModifier};
+}
+
+}  // namespace
+
+void pressKey(Window& window, Key key) {
+  const auto [code, modifiers] = toolkitKey(key);
+  QTest::keyClick(nativeWindow(window), code, modifiers);
+}
+
+void holdKey(Window& window, Key key, int repeats) {
+  const auto [code, modifiers] = toolkitKey(key);
+  QWindow* native = nativeWindow(window);
+  for (int i = 0; i <= repeats; ++i) {
+    QKeyEvent press(QEvent::KeyPress, code, modifiers, QString(), i > 0);
+    QCoreApplication::sendEvent(native, &press);
+  }
+  QKeyEvent release(QEvent::KeyRelease, code, modifiers);
+  QCoreApplication::sendEvent(native, &release);
 }
 
 void sendCommand(Window& window, int id) {

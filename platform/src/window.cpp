@@ -165,6 +165,8 @@ void ClientWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ClientWidget::keyPressEvent(QKeyEvent* event) {
+  // A key held down is one press.
+  if (event->isAutoRepeat()) return;
   const Key key = keyOf(*event);
   impl_->deliver([&](WindowEvents& h, Window& w) { h.onKey(w, key); });
 }
@@ -189,7 +191,6 @@ bool ClientWidget::eventFilter(QObject* watched, QEvent* event) {
 Window::Window(WindowEvents& handler, std::string_view title, Rect outer)
     : impl_(std::make_shared<Impl>()) {
   ensureApplication();
-  watchKeys();
   impl_->owner = this;
   impl_->handler = &handler;
   impl_->title = std::string(title);

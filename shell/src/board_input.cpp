@@ -4,7 +4,7 @@
 
 #include "game/move_history.h"
 #include "game/moves.h"
-#include "platform/key_state.h"
+#include "platform/key.h"
 #include "render/board.h"
 #include "shell/main_window.h"
 #include "shell/number_selector.h"
@@ -170,20 +170,14 @@ void MainWindow::selectNumber(NumberSource source, int n) {
   chooseCursor(false);
 }
 
-void MainWindow::pollKeyboard() {
+void MainWindow::onKey(Window& /*window*/, Key key) {
   for (int n = 0; n <= 6; ++n) {
-    if (keyPressedSinceLastQuery(digitKey(n))) {
+    if (key == digitKey(n) || key == keypadKey(n)) {
       selectNumber(NumberSource::kKeyboard, n);
-      break;
+      return;
     }
   }
-  for (int n = 0; n <= 6; ++n) {
-    if (keyPressedSinceLastQuery(keypadKey(n))) {
-      selectNumber(NumberSource::kKeyboard, n);
-      break;
-    }
-  }
-  if (keyPressedSinceLastQuery(Key::Tab)) {
+  if (key == Key::Tab) {
     const int next = state_.selectedNumber + 1;
     selectNumber(NumberSource::kKeyboard, next == 7 ? 1 : next);
   }

@@ -181,11 +181,11 @@ void MainWindow::paintBoard(Canvas& canvas, int width, int height) {
                           &canvas);
   board.setBoardContext(&screen_);
   const PaintState paint{.linkDisplay = state_.linkDisplay,
-                   .rulesScreen = state_.screenMode == kRulesScreen,
-                   .arrows = layout_.arrows,
-                   .outlines = state_.screenMode == kPlayingScreen
-                                   ? selectionOutlines(selection_)
-                                   : std::vector<OutlinedHexagon>{}};
+                         .rulesScreen = state_.screenMode == kRulesScreen,
+                         .arrows = layout_.arrows,
+                         .outlines = state_.screenMode == kPlayingScreen
+                                         ? selectionOutlines(selection_)
+                                         : std::vector<OutlinedHexagon>{}};
   // The content goes on the window's own image, over the copy of the background; the region
   // is applied first so that the window shows its new shape with the new picture.
   if (state_.screenMode == kPlayingScreen) applyRegion();
@@ -280,8 +280,6 @@ void MainWindow::saveGrid() {
 }
 
 void MainWindow::afterEvent(Window& window) {
-  // Keys first, so that a number chosen by a key shows with this event, not the next.
-  pollKeyboard();
   // Whatever the event changed, the grid is ready before anything paints it.
   session_.grid.prepareForPlay();
   if (state_.redrawRequested && placing_ == 0) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/controls.h"
-#include "platform/key_state.h"
+#include "platform/key.h"
 #include "platform/popup.h"
 #include "platform/test_driver.h"
 #include "recorder.h"
@@ -204,42 +204,17 @@ TEST(Window, MayBeDestroyedInsideItsOwnEventAndThenDeliversNothing) {
   EXPECT_TRUE(events.events.empty());
 }
 
-TEST(KeyState, ReportsAKeyPressedAndReleasedBetweenTwoQueriesOnce) {
+// Each press reaches the window once, the keypad's digits apart from the main keyboard's,
+// and a key held down through the keyboard's repeats is still one press.
+TEST(Keys, EachPressArrivesOnceWhateverItsRepeats) {
   Shown shown;
-  for (Key key : {digitKey(0), digitKey(3), keypadKey(6), Key::Tab}) {
-    keyDownOrPressed(key);  // forgets earlier presses
+  for (Key key : {digitKey(0), digitKey(3), keypadKey(6), Key::Tab, keypadKey(4)})
     testing::pressKey(shown.window, key);
-    EXPECT_TRUE(keyDownOrPressed(key)) << static_cast<int>(key);
-    EXPECT_FALSE(keyDownOrPressed(key)) << static_cast<int>(key);
-  }
-  testing::pressKey(shown.window, keypadKey(4));
-  EXPECT_FALSE(keyDownOrPressed(digitKey(4))) << "the keypad's 4 is not the main keyboard's";
-  EXPECT_TRUE(keyDownOrPressed(keypadKey(4)));
-  EXPECT_EQ(shown.events.only("key").size(), 5U);
-  EXPECT_EQ(shown.events.only("key").back(),
-            "key " + std::to_string(static_cast<int>(keypadKey(4))));
-}
-
-TEST(KeyState, AKeyHeldDownIsOnePressHoweverOftenItIsAsked) {
-  // Asked while the key is still down, from the handler of its press.
-  struct Asker : WindowEvents {
-    std::vector<bool> pressed;
-    std::vector<bool> downOrPressed;
-    void onKey(Window& /*window*/, Key key) override {
-      for (int i = 0; i < 2; ++i) {
-        pressed.push_back(keyPressedSinceLastQuery(key));
-        downOrPressed.push_back(keyDownOrPressed(key));
-      }
-    }
-  } asker;
-  Window window(asker, "keys", {100, 100, 200, 150});
-  window.show();
-  testing::processEvents();
-  keyPressedSinceLastQuery(Key::Tab);
-  testing::pressKey(window, Key::Tab);
-  EXPECT_EQ(asker.pressed, (std::vector<bool>{true, false}));
-  EXPECT_EQ(asker.downOrPressed, (std::vector<bool>{true, true}));
-  EXPECT_FALSE(keyPressedSinceLastQuery(Key::Tab)) << "released since";
+  testing::holdKey(shown.window, Key::Tab, 5);
+  const auto code = [](Key key) { return "key " + std::to_string(static_cast<int>(key)); };
+  EXPECT_EQ(shown.events.only("key"),
+            (std::vector<std::string>{code(digitKey(0)), code(digitKey(3)), code(keypadKey(6)),
+                                      code(Key::Tab), code(keypadKey(4)), code(Key::Tab)}));
 }
 
 TEST(Popup, PaintsItsBackgroundAndOwnerDrawingWithoutTakingTheFocus) {

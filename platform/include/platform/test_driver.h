@@ -9,7 +9,7 @@
 
 #include "platform/canvas.h"
 #include "platform/geometry.h"
-#include "platform/key_state.h"
+#include "platform/key.h"
 #include "platform/window.h"
 
 namespace qiro {
@@ -24,6 +24,8 @@ void releaseMouse(Window& window, MouseButton button, DevicePoint point);
 void clickMouse(Window& window, MouseButton button, DevicePoint point);
 // Pressed and released on the widget that has the keyboard focus, or on the window.
 void pressKey(Window& window, Key key);
+// The key pressed, held through repeats of the keyboard's auto-repeat, then released.
+void holdKey(Window& window, Key key, int repeats);
 // As a control's command, a window manager's close and a tick of the timer id.
 void sendCommand(Window& window, int id);
 void askToClose(Window& window);

@@ -7,7 +7,7 @@
 
 #include "platform/canvas.h"
 #include "platform/geometry.h"
-#include "platform/key_state.h"
+#include "platform/key.h"
 
 namespace qiro {
 
@@ -42,6 +42,7 @@ class WindowEvents {
   virtual void onTimer(Window& /*window*/, int /*id*/) {}
   // A click on a push button of the window.
   virtual void onCommand(Window& /*window*/, int /*id*/) {}
+  // A key pressed while the window has the keyboard, once per press however long it is held.
   virtual void onKey(Window& /*window*/, Key /*key*/) {}
   virtual void afterEvent(Window& /*window*/) {}
 };

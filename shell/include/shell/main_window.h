@@ -87,6 +87,7 @@ class MainWindow : public WindowEvents {
   void onButtonUp(Window& window, MouseButton button, DevicePoint point) override;
   void onTimer(Window& window, int id) override;
   void onCommand(Window& window, int id) override;
+  void onKey(Window& window, Key key) override;
   void afterEvent(Window& window) override;
 
  private:
@@ -132,7 +133,6 @@ class MainWindow : public WindowEvents {
   void leftClick(DevicePoint point);
   void rightClick();
   void hover(DevicePoint point);
-  void pollKeyboard();
 
   GameSession& session_;
   ShellState& state_;  // the session's

@@ -1,4 +1,4 @@
-// The keys the program asks about, and whether each was down or pressed lately.
+// The keys the program acts on, as its windows report them.
 #pragma once
 
 namespace qiro {
@@ -36,12 +36,5 @@ constexpr Key digitKey(int n) {
 constexpr Key keypadKey(int n) {
   return static_cast<Key>(static_cast<int>(Key::Keypad0) + n);
 }
-
-// Whether the key is down now or was pressed since the previous query of that key, as
-// the program's windows saw it. Each query forgets the earlier presses of its key.
-bool keyDownOrPressed(Key key);
-// Whether the key was pressed since the previous query of that key: a key held down counts
-// once, however many queries it is held through.
-bool keyPressedSinceLastQuery(Key key);
 
 }  // namespace qiro
