@@ -80,13 +80,10 @@ void MainWindow::leftClick(DevicePoint point) {
   const int cell = grid.cellAt(pressBoard_.x, pressBoard_.y);
   const int hexagon = cell == 0 ? grid.touchingHexagonAt(pressBoard_.x, pressBoard_.y) : 0;
   if (cell != 0) {
-    state_.currentCell = cell;
     requestRedraw();
-    recomputeAllowed(grid);
-    const PlayResult result = playCurrent(grid, session_.history, cell, state_.selectedNumber);
+    const PlayResult result = session_.playCell(cell);
     switch (result.outcome) {
-      case PlayOutcome::kSolved:
-        state_.solvedPending = true;
+      case PlayOutcome::kSolved:  // the session noted it for the solved sequence
         break;
       case PlayOutcome::kRefused:
         playSound(Sound::kRefusal);

@@ -152,10 +152,8 @@ void MainWindow::pause() {
 void MainWindow::returnToFixed() {
   pauseForDialog();
   if (askQuestion(Question::kReturnToFixed, messageOf(state_, 10))) {
-    returnToGiven(session_.grid);
+    session_.returnToGiven();
     requestRedraw();
-    session_.history.clearHistory();
-    session_.stopwatches.of(state_.currentGridNumber).reset();
   }
   resumeAfterDialog();
 }
@@ -163,7 +161,7 @@ void MainWindow::returnToFixed() {
 bool MainWindow::save(bool askFirst) {
   pauseForDialog();
   const bool yes = !askFirst || askQuestion(Question::kSave, messageOf(state_, 11));
-  if (yes && state_.currentGridNumber > 0) saveGrid();
+  if (yes && state_.currentGridNumber > 0) saveGame();
   resumeAfterDialog();
   return yes;
 }
@@ -180,8 +178,6 @@ void MainWindow::switchLanguage() {
 
 bool MainWindow::loadGridCommand(int n, bool ask) {
   if (busyBegin(state_.busyDepth)) chooseCursor(false);
-  GridCollection& collection = session_.collection;
-  const Text key = collection.catalogueKey(n);
   bool yes = true;
   if (ask) {
     pauseForDialog();
@@ -193,23 +189,12 @@ bool MainWindow::loadGridCommand(int n, bool ask) {
     splash_.moveTo(state_.windowLeft + 180, state_.windowTop + 180);
     splash_.show();
     dropAllBuffers();
-    collection.loadBuiltinGrid(session_.board, key);
-    state_.currentGridNumber = n;
-    refreshChronoDisplay();
-    state_.layoutValid = false;
-    selection_ = {};
-    // A grid read again from the same definition keeps its cells: without a saved game,
-    // reloading it means starting it afresh.
-    const Text* saved = state_.savedGridStates.item(n);
-    if (saved == nullptr || saved->isEmpty()) {
-      returnToGiven(session_.grid);
-      clearAllMarks(session_.grid);
+    if (session_.loadGrid(n)) {
+      refreshChronoDisplay();
+      selection_ = {};
     }
-    decodeState(session_.grid, saved);
-    session_.grid.prepareForPlay();
-    session_.history.clearHistory();
   }
-  session_.board.setCellStyle(collection.nextCellStyle());
+  session_.board.setCellStyle(session_.collection.nextCellStyle());
   resumeAfterDialog();
   if (busyEnd(state_.busyDepth)) chooseCursor(false);
   return yes;
@@ -220,10 +205,7 @@ void MainWindow::openRules() {
   if (state_.linkDisplay) requestRedraw();
   state_.linkDisplay = false;
   sixCount_ = 0;
-  if (state_.currentGridNumber > 0) {
-    rulesSnapshot_ = encodeState(session_.grid);
-    rulesCursor_ = session_.history.takeHistory(rulesHistory_);
-  }
+  session_.keepGameForRules();
   state_.rulesPage = kFirstRulesPage;
   setScreenMode(kRulesScreen);
   updateChrono();
@@ -238,12 +220,8 @@ void MainWindow::openRules() {
 void MainWindow::returnFromRules() {
   tooltip_.hide();
   if (loadGridCommand(state_.currentGridNumber, false)) requestRedraw();
-  decodeState(session_.grid, rulesSnapshot_);
-  session_.grid.prepareForPlay();
+  session_.restoreGameAfterRules();
   setScreenMode(kPlayingScreen);
-  session_.history.restoreHistory(rulesCursor_, rulesHistory_);
-  rulesHistory_.clear();
-  rulesSnapshot_.clear();
   registerTooltipTexts();
   showToolbar(true);
   resumeAfterDialog();

@@ -36,7 +36,7 @@ bool anyArrow(const PanArrows& a) {
 MainWindow::MainWindow(GameSession& session, Text preferencesPath, std::function<void(int)> quit)
     : session_(session),
       state_(session.state),
-      preferences_(std::move(preferencesPath)),
+      preferencesPath_(std::move(preferencesPath)),
       quit_(std::move(quit)) {
   tooltip_.state().setOffset(kTooltipOffsetX, kTooltipOffsetY);
 }
@@ -232,9 +232,7 @@ void MainWindow::onTimer(Window& window, int id) {
 }
 
 void MainWindow::readPreferences() {
-  const PreferencesLoad loaded = preferences_.load(state_, session_.stopwatches);
-  // The board takes the zoom step before the first grid is laid out at it.
-  applyCellSize(session_, state_.cellSize);
+  const PreferencesLoad loaded = session_.readPreferences(preferencesPath_);
   if (loaded.unreadable()) fileNotice_ = unreadableFileText(state_.englishUi, loaded);
 }
 
@@ -264,17 +262,12 @@ void MainWindow::runSolvedSequence() {
   updateChrono();  // a filled grid's stopwatch stops for good
   showNotice(messageOf(state_, 6, state_.currentGridNumber));
   if (askQuestion(Question::kSaveSolved, messageOf(state_, 12)) && state_.currentGridNumber > 0) {
-    saveGrid();
+    saveGame();
   }
 }
 
-void MainWindow::saveGrid() {
-  const int n = state_.currentGridNumber;
-  TextList& states = state_.savedGridStates;
-  while (states.count() < n)
-    states.append("");
-  states.replaceAt(n, encodeState(session_.grid));
-  const PreferencesSave saved = preferences_.save(state_, session_.stopwatches);
+void MainWindow::saveGame() {
+  const PreferencesSave saved = session_.save();
   const Text notice = saveNoticeText(state_.englishUi, saved);
   if (notice.isNotEmpty()) showNotice(notice);
 }
@@ -348,12 +341,7 @@ void MainWindow::resumeAfterDialog() {
 }
 
 void MainWindow::updateChrono() {
-  updateChronometers(session_.stopwatches,
-                     {.chronoEnabled = state_.chronoEnabled,
-                      .runPermitted = !state_.minimizedPause && state_.screenMode != kRulesScreen,
-                      .dialogPause = state_.dialogPause,
-                      .currentGridNumber = state_.currentGridNumber,
-                      .gridFilled = session_.grid.allFilled()});
+  session_.updateChronometer();
 }
 
 void MainWindow::refreshChronoDisplay() {

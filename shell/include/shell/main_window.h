@@ -11,7 +11,6 @@
 #include "shell/board_buffers.h"
 #include "shell/cursors.h"
 #include "shell/game_session.h"
-#include "shell/preferences.h"
 #include "shell/shell_state.h"
 #include "shell/splash_window.h"
 #include "shell/toolbar.h"
@@ -114,7 +113,7 @@ class MainWindow : public WindowEvents {
   void selectNumber(NumberSource source, int n);
   void dropAllBuffers();
   bool save(bool askFirst);
-  void saveGrid();
+  void saveGame();
 
   // Commands.
   void runCommand(int id);
@@ -136,7 +135,7 @@ class MainWindow : public WindowEvents {
 
   GameSession& session_;
   ShellState& state_;  // the session's
-  PreferencesFile preferences_;
+  Text preferencesPath_;
   std::function<void(int)> quit_;
   std::unique_ptr<Window> window_;
   SplashWindow splash_;
@@ -170,10 +169,6 @@ class MainWindow : public WindowEvents {
   Text chronoText_;
   HexagonSelection selection_;
   int sixCount_ = 0;
-
-  Text rulesSnapshot_;
-  TextList rulesHistory_;
-  int rulesCursor_ = 0;
 };
 
 }  // namespace qiro

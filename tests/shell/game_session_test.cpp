@@ -1,0 +1,142 @@
+// Tests of a game session without any window: a grid played from its load to the solved
+// grid and its save, the rules screen's round trip, and loads that cannot happen.
+#include "shell/game_session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/game_state.h"
+#include "platform/clock.h"
+#include "temp_folder.h"
+
+namespace qiro {
+namespace {
+
+class GameSessionTest : public TempFolder {
+ protected:
+  void SetUp() override {
+    TempFolder::SetUp();
+    session.collection.fillCatalogue();
+    session.readPreferences(pathOf(kFile));
+  }
+  // A cell that is neither given nor filled, after cell `after`; 0 when none is left.
+  int emptyCell(int after = 0) const {
+    const Grid& grid = session.grid;
+    for (int c = after + 1; c <= grid.cellCount(); ++c) {
+      if (!grid.isGiven(c) && grid.cellIsEmpty(c)) return c;
+    }
+    return 0;
+  }
+  int solutionOf(int c) const { return session.grid.cellRecord(c)->solution; }
+  // The chronometer's conditions with nothing holding it back.
+  void letTheTimeRun() {
+    session.state.dialogPause = false;
+    session.state.screenMode = kPlayingScreen;
+    session.updateChronometer();
+  }
+
+  static constexpr const char* kFile = "Q-I-RO-119.TXT";
+  ManualTicks ticks{1000};
+  GameSession session;
+};
+
+TEST_F(GameSessionTest, AGridPlayedToTheEndIsSolvedItsTimeStopsAndItsSaveComesBack) {
+  ASSERT_TRUE(session.loadGrid(3));
+  EXPECT_EQ(session.state.currentGridNumber, 3);
+  letTheTimeRun();
+  ASSERT_TRUE(session.stopwatches.of(3).running());
+
+  // A number a peer holds is refused and changes nothing.
+  const int first = emptyCell();
+  ASSERT_NE(first, 0);
+  session.state.selectedNumber = solutionOf(first) % 6 + 1;
+  recomputeAllowed(session.grid);
+  if (!isAllowed(session.grid, first, session.state.selectedNumber)) {
+    EXPECT_EQ(session.playCell(first).outcome, PlayOutcome::kRefused);
+    EXPECT_TRUE(session.grid.cellIsEmpty(first));
+  }
+
+  int moves = 0;
+  PlayOutcome last = PlayOutcome::kRefused;
+  for (int c = emptyCell(); c != 0; c = emptyCell()) {
+    ticks.advance(2000);
+    session.state.selectedNumber = solutionOf(c);
+    last = session.playCell(c).outcome;
+    ASSERT_TRUE(last == PlayOutcome::kPlaced || last == PlayOutcome::kSolved) << c;
+    ++moves;
+  }
+  EXPECT_EQ(last, PlayOutcome::kSolved);
+  EXPECT_TRUE(session.state.solvedPending);
+  EXPECT_TRUE(session.grid.allFilled());
+  EXPECT_TRUE(session.history.canUndo());
+
+  // Filled, the grid's time is final.
+  session.updateChronometer();
+  EXPECT_FALSE(session.stopwatches.of(3).running());
+  const int seconds = session.stopwatches.of(3).elapsedSeconds();
+  EXPECT_EQ(seconds, 2 * moves);
+  ticks.advance(60000);
+  session.updateChronometer();
+  EXPECT_EQ(session.stopwatches.of(3).elapsedSeconds(), seconds);
+
+  const Text solved = encodeState(session.grid);
+  const PreferencesSave saved = session.save();
+  ASSERT_TRUE(saved.written) << saved.reason;
+
+  // Another session on the same file finds the solved grid and its time.
+  GameSession again;
+  again.collection.fillCatalogue();
+  again.readPreferences(pathOf(kFile));
+  EXPECT_EQ(again.state.currentGridNumber, 3);
+  ASSERT_TRUE(again.loadGrid(again.state.currentGridNumber));
+  EXPECT_TRUE(again.grid.allFilled());
+  EXPECT_EQ(encodeState(again.grid).view(), solved.view());
+  EXPECT_EQ(again.stopwatches.of(3).elapsedSeconds(), seconds);
+  EXPECT_FALSE(again.history.canUndo());
+}
+
+TEST_F(GameSessionTest, TheRulesScreenGivesBackTheGameAndItsHistory) {
+  ASSERT_TRUE(session.loadGrid(1));
+  const int c = emptyCell();
+  session.state.selectedNumber = solutionOf(c);
+  session.playCell(c);
+  const Text before = encodeState(session.grid);
+
+  session.keepGameForRules();
+  EXPECT_FALSE(session.history.canUndo());
+  // The rules screen loads the grid afresh, as a reload without a saved game would.
+  ASSERT_TRUE(session.loadGrid(1));
+  EXPECT_TRUE(session.grid.cellIsEmpty(c));
+  session.restoreGameAfterRules();
+  EXPECT_EQ(encodeState(session.grid).view(), before.view());
+  ASSERT_TRUE(session.history.canUndo());
+  session.history.undoMove(session.grid);
+  EXPECT_TRUE(session.grid.cellIsEmpty(c));
+}
+
+TEST_F(GameSessionTest, AGridNumberThatNamesNoGridChangesNothing) {
+  ASSERT_TRUE(session.loadGrid(2));
+  const Text key = session.board.key();
+  for (const int n : {0, -1, 6, 99}) {
+    EXPECT_FALSE(session.loadGrid(n)) << n;
+    EXPECT_EQ(session.state.currentGridNumber, 2) << n;
+    EXPECT_EQ(session.board.key().view(), key.view()) << n;
+  }
+}
+
+TEST_F(GameSessionTest, ReturnToTheGivenNumbersEmptiesTheHistoryAndTheTime) {
+  ASSERT_TRUE(session.loadGrid(1));
+  letTheTimeRun();
+  ticks.advance(5000);
+  const int c = emptyCell();
+  session.state.selectedNumber = solutionOf(c);
+  session.playCell(c);
+  session.returnToGiven();
+  EXPECT_TRUE(session.grid.cellIsEmpty(c));
+  EXPECT_FALSE(session.history.canUndo());
+  EXPECT_EQ(session.stopwatches.of(1).elapsedSeconds(), 0);
+}
+
+}  // namespace
+}  // namespace qiro
