@@ -16,6 +16,12 @@ namespace qiro {
 
 namespace {
 
+constexpr const char* kPageNumberFace = "Helvetica";
+
+}  // namespace
+
+namespace {
+
 constexpr Colour kBlack = 0x000000;
 constexpr float kBodySize = 5;
 constexpr float kTitleSize = 24;
@@ -174,18 +180,13 @@ std::vector<PageLine> pageLayout(int n, Language language) {
   return lines;
 }
 
-PageTextState& pageTextState() {
-  static PageTextState state;
-  return state;
-}
-
 namespace {
 
 // The text cell of a text in the current font, selected into the device, placed as textAtMm
 // places it: x and y on the origin's pixels, the font's offset added.
 Rect textCell(const DrawingContext& page, Canvas& device, float x, float y, PageAlign align,
               TextView text) {
-  const FontHolder& font = currentFont();
+  const FontHolder& font = page.font();
   const TextSize cell = device.textSize(text.view());
   int left = page.originX() + page.mmToPixelsX(x) + font.offsetX();
   if (align == PageAlign::kCentre) left -= cell.width / 2;
@@ -195,11 +196,11 @@ Rect textCell(const DrawingContext& page, Canvas& device, float x, float y, Page
 
 }  // namespace
 
-PageTextBox drawPageLine(DrawingContext& page, float x, float y, int angle, float size, bool italic,
-                         int weight, PageAlign align, TextView text) {
-  const PageTextState& state = pageTextState();
+PageTextBox drawPageLine(DrawingContext& page, const PageTextState& state, float x, float y,
+                         int angle, float size, bool italic, int weight, PageAlign align,
+                         TextView text) {
   const int height = page.mmToPixelsX(size);
-  FontHolder& font = currentFont();
+  FontHolder& font = page.font();
   font.createWithOffset(height, height / 3, angle * 10, italic, weight, state.face);
   font.setColour(state.lineColour);
   Canvas* device = page.device();
@@ -212,13 +213,13 @@ PageTextBox drawPageLine(DrawingContext& page, float x, float y, int angle, floa
   return {cell, Text(text)};
 }
 
-std::vector<PageTextBox> drawPageText(DrawingContext& page, int n, Language language) {
+std::vector<PageTextBox> drawPageText(DrawingContext& page, PageTextState& state, int n,
+                                      Language language) {
   const std::vector<PageLine> lines = pageLayout(n, language);
   std::vector<PageTextBox> boxes;
   if (lines.empty()) return boxes;
   page.setHollowBrush();
   page.setPen(1, kBlack);
-  PageTextState& state = pageTextState();
   state.lineColour = kBlack;
   Canvas* device = page.device();
   for (const PageLine& line : lines) {
@@ -234,25 +235,32 @@ std::vector<PageTextBox> drawPageText(DrawingContext& page, int n, Language lang
     if (line.face != PageFace::kInherited) {
       state.face.assign(unscramble(line.face == PageFace::kTitle ? kTitleFace : kBodyFace));
     }
-    PageTextBox box = drawPageLine(page, line.x, line.y, 0, line.size, line.italic, line.weight,
-                                   line.align, line.text);
+    PageTextBox box = drawPageLine(page, state, line.x, line.y, 0, line.size, line.italic,
+                                   line.weight, line.align, line.text);
     if (device != nullptr) boxes.push_back(std::move(box));
   }
   return boxes;
 }
 
-std::vector<PageTextBox> drawRulesPage(DrawingContext& page, int n, Language language) {
+PageTextState stateAfterAPage() {
+  PageTextState state;
+  state.face.assign(kPageNumberFace);
+  state.lineColour = kBlack;
+  return state;
+}
+
+std::vector<PageTextBox> drawRulesPage(DrawingContext& page, PageTextState& state, int n,
+                                       Language language) {
   page.setPen(1, kRulesPageCyan);
   page.setBrush(kRulesPageCyan);
   page.rotatedRectangle(0, 0, 0, kRulesPageWidth, kRulesPageHeight);
   Canvas* device = page.device();
   if (device != nullptr) drawPageBitmap(*device, n, 0, 0, kRulesPageWidth, kRulesPageHeight);
-  std::vector<PageTextBox> boxes = drawPageText(page, n, language);
+  std::vector<PageTextBox> boxes = drawPageText(page, state, n, language);
   // The page number, in the face the next page's cover lines will inherit.
-  PageTextState& state = pageTextState();
-  state.face.assign("Helvetica");
+  state.face.assign(kPageNumberFace);
   const int height = page.mmToPixelsX(10);
-  FontHolder& font = currentFont();
+  FontHolder& font = page.font();
   font.createWithOffset(height, height / 2, 0, false, 0, state.face);
   font.setColour(kBlack);
   const Text number(numberText(n));

@@ -90,9 +90,9 @@ void drawLinks(DrawingContext& context, const Grid& grid, int c) {
   context.circle(x, y, kLinkCircleRadius);
 }
 
-void selectFont(Canvas& device) {
-  currentFont().select(device);
-  currentFont().setCentred(true);
+void selectFont(DrawingContext& context, Canvas& device) {
+  context.font().select(device);
+  context.font().setCentred(true);
 }
 
 // The digit centred on the cell, its top half a font height above the centre, turned with
@@ -102,15 +102,15 @@ void drawNumbers(DrawingContext& context, Canvas& device, const Board& board,
   const Grid& grid = board.grid();
   const DisplayPalette& palette = displayPalette();
   const BoardSizes sizes = board.sizes();
-  currentFont().createWithOffset(sizes.numberHeight, sizes.numberWidth, grid.rotation() * 10, false,
-                                 kTextWeight, kTextFace);
-  selectFont(device);
+  context.font().createWithOffset(sizes.numberHeight, sizes.numberWidth, grid.rotation() * 10,
+                                  false, kTextWeight, kTextFace);
+  selectFont(context, device);
   for (int c = 1; c <= grid.cellCount(); ++c) {
     const int v = grid.cellValue(c);
     if (between(v, 1, 9)) {
-      currentFont().setColour(grid.isGiven(c) ? palette.given : palette.player);
-      currentFont().textOutWithOffset(context.originX() + grid.cellX(c),
-                                      context.originY() - grid.cellY(c), Digit(v).view());
+      context.font().setColour(grid.isGiven(c) ? palette.given : palette.player);
+      context.font().textOutWithOffset(context.originX() + grid.cellX(c),
+                                       context.originY() - grid.cellY(c), Digit(v).view());
     }
     // Links go over the numbers they join, as they would cell by cell.
     if (state.linkDisplay) drawLinks(context, grid, c);
@@ -123,21 +123,21 @@ void drawNumbers(DrawingContext& context, Canvas& device, const Board& board,
 void drawMarks(DrawingContext& context, Canvas& device, const Board& board) {
   const Grid& grid = board.grid();
   const BoardSizes sizes = board.sizes();
-  currentFont().create(sizes.markHeight, sizes.markWidth, 0, false, kTextWeight, kTextFace);
-  selectFont(device);
-  currentFont().setColour(kMarkColour);
-  currentFont().setHalo(displayPalette().cellFill);
+  context.font().create(sizes.markHeight, sizes.markWidth, 0, false, kTextWeight, kTextFace);
+  selectFont(context, device);
+  context.font().setColour(kMarkColour);
+  context.font().setHalo(displayPalette().cellFill);
   for (int c = 1; c <= grid.cellCount(); ++c) {
     if (!grid.cellIsEmpty(c)) continue;
     const NumberSet marks = grid.marksOf(c);
     for (int k = 1; k <= kHighestNumber; ++k) {
       if ((marks & singleNumberSet(k)) == 0) continue;
       const Point at = grid.markPosition(c, k);
-      currentFont().textOut(context.originX() + at.x, context.originY() - at.y - sizes.markLift,
-                            Digit(k).view());
+      context.font().textOut(context.originX() + at.x, context.originY() - at.y - sizes.markLift,
+                             Digit(k).view());
     }
   }
-  currentFont().setHalo(std::nullopt);
+  context.font().setHalo(std::nullopt);
 }
 
 // Full hexagons only, over the mesh lines that meet there, so each dot shows its fill: the
@@ -206,8 +206,7 @@ void paintBoardContent(const Board& board, DrawingContext& context, const PaintS
   drawArrowPair(context, state.arrows.up, state.arrows.down);
 }
 
-void paintHexagonSelection(const Board& board, DrawingContext& context, int index,
-                           Colour colour) {
+void paintHexagonSelection(const Board& board, DrawingContext& context, int index, Colour colour) {
   const Grid& grid = board.grid();
   if (index < 1 || index > grid.touchingCount()) return;
   const HexShape& shape = grid.hexagonShapeOf().shape;

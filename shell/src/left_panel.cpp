@@ -14,7 +14,7 @@ void drawLeftPanel(Canvas& canvas, const ToolbarColumn& column, const LeftPanelV
   canvas.setBrush({.colour = kPanelColour});
   canvas.rectangle(x - 25, 0, x + 25, column.height + 10);
 
-  FontHolder& font = currentFont();
+  FontHolder font;
   font.createWithOffset(16, 5, 0, false, 600, "Arial");
   font.select(canvas);
   font.setColour(kPanelTextColour);

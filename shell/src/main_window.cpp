@@ -214,7 +214,10 @@ void MainWindow::paintRulesPage(Canvas& canvas) {
   screen_.setZoom(1.0F);
   screen_.setUpScreenPage(100, kRulesPageWidth, kRulesPageHeight, kRulesPageWidth / 2,
                           kRulesPageHeight / 2, &canvas);
-  drawRulesPage(screen_, state_.rulesPage,
+  // Every page leaves the same face and colour for the next, so the screen draws each page
+  // from that state, and the paint changes nothing.
+  PageTextState text = stateAfterAPage();
+  drawRulesPage(screen_, text, state_.rulesPage,
                 state_.englishUi ? Language::kEnglish : Language::kFrench);
 }
 
@@ -327,7 +330,6 @@ void MainWindow::destroyWindow() {
 void MainWindow::setScreenMode(int mode) {
   state_.screenMode = mode;
   screen_.setZoom(1.0F);
-  setDisplayPalette();
 }
 
 void MainWindow::pauseForDialog() {

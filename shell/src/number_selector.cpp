@@ -71,7 +71,7 @@ void drawNumberSelector(Canvas& canvas, int cx, int cy, int selectedNumber) {
         DevicePoint{cx, cy}, DevicePoint{cx + a.x, cy - a.y}, DevicePoint{cx + b.x, cy - b.y}};
     canvas.polygon(triangle);
   }
-  FontHolder& font = currentFont();
+  FontHolder font;
   font.createWithOffset(16, 5, 0, false, 600, "Arial");
   font.select(canvas);
   font.setCentred(true);

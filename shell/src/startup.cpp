@@ -38,7 +38,6 @@ std::unique_ptr<MainWindow> startGame(GameSession& session, const StartOptions& 
 
   state.currentCell = 1;
   applyCellSize(session, state.cellSize);
-  setDisplayPalette();
   state.screenMode = kNoGridScreen;
   collection.fillCatalogue();
   state.selectedNumber = 1;

@@ -163,9 +163,10 @@ TEST(PageLayout, BothLanguagesShareThePlaces) {
 }
 
 TEST_F(PageTest, ALineAsksForItsFontInTheSharedFace) {
-  pageTextState().face.assign("Helvetica");
-  drawPageLine(context_, 0, 0, 0, 5, true, 600, PageAlign::kLeft, "x");
-  const FontSpec& font = currentFont().font();
+  PageTextState text;
+  text.face.assign("Helvetica");
+  drawPageLine(context_, text, 0, 0, 0, 5, true, 600, PageAlign::kLeft, "x");
+  const FontSpec& font = context_.font().font();
   EXPECT_EQ(font.height, 19);
   EXPECT_EQ(font.width, 6);
   EXPECT_EQ(font.face, "Helvetica");
@@ -176,7 +177,8 @@ TEST_F(PageTest, ALineAsksForItsFontInTheSharedFace) {
 // A line starts at its x, is centred on it or ends at it, its text cell hanging half a font
 // height above y; the box answered holds the line's pixels.
 TEST_F(PageTest, ALineStandsWhereItsAlignmentPutsIt) {
-  pageTextState().face.assign("Liberation Sans");
+  PageTextState text;
+  text.face.assign("Liberation Sans");
   struct Case {
     PageAlign align;
     int left;  // of the box, from the x pixel, in widths of the box: 0, -1/2 or -1
@@ -188,7 +190,8 @@ TEST_F(PageTest, ALineStandsWhereItsAlignmentPutsIt) {
     DrawingContext page;
     page.setUpScreenPage(100, kRulesPageWidth, kRulesPageHeight, kRulesPageWidth / 2,
                          kRulesPageHeight / 2, &canvas);
-    const PageTextBox box = drawPageLine(page, 10, -20, 0, 5, false, 0, test.align, "Next page");
+    const PageTextBox box =
+        drawPageLine(page, text, 10, -20, 0, 5, false, 0, test.align, "Next page");
     EXPECT_EQ(box.text.view(), "Next page");
     const int x = 400 + 39;  // 10 mm at 100 dots per inch, truncated
     EXPECT_GT(box.rect.width, 40);
@@ -205,7 +208,8 @@ TEST_F(PageTest, ALineStandsWhereItsAlignmentPutsIt) {
 }
 
 TEST_F(PageTest, TextsLandOnTheirPlacesInBlack) {
-  drawPageText(context_, 2, Language::kEnglish);
+  PageTextState text;
+  drawPageText(context_, text, 2, Language::kEnglish);
   // The title, 94 pixels high, is centred on x = 0 and hangs half its height above the
   // point 60 mm over the centre, row 64.
   int titleInk = 0;
@@ -228,14 +232,16 @@ TEST_F(PageTest, TextsLandOnTheirPlacesInBlack) {
 
 TEST_F(PageTest, PagesOutsideTheNineDrawNoText) {
   for (const int page : {0, -1, 10}) {
-    drawPageText(context_, page, Language::kFrench);
+    PageTextState text;
+    drawPageText(context_, text, page, Language::kFrench);
     EXPECT_EQ(inkOf(layer_, kWhite, false).count, 0) << page;
   }
 }
 
 TEST_F(PageTest, ThePageNumberIsLeftAsTheFaceOfTheNextCover) {
-  drawRulesPage(context_, 7, Language::kEnglish);
-  EXPECT_EQ(pageTextState().face.view(), "Helvetica");
+  PageTextState text;
+  drawRulesPage(context_, text, 7, Language::kEnglish);
+  EXPECT_EQ(text.face.view(), "Helvetica");
   // The number stands in the top right corner, in black on the page.
   const Ink corner = inkOf(layer_, kBlack);
   EXPECT_GT(corner.count, 0);

@@ -70,8 +70,9 @@ std::vector<Rect> pageButtons() {
 TEST(RulesPage, EachPictureIsLoadedOnceAcrossVisits) {
   Page page;
   const int before = pageBitmapLoads();
+  PageTextState text;
   for (const int n : {3, 4, 3})
-    drawRulesPage(page.context, n, Language::kFrench);
+    drawRulesPage(page.context, text, n, Language::kFrench);
   EXPECT_EQ(pageBitmapLoads(), before + 2);
   // The picture of page 3 is gray under its cyan band; the fill alone would be cyan.
   EXPECT_EQ(page.layer.pixel(5, 590), kGray);
@@ -100,12 +101,12 @@ TEST(RulesPage, EveryTextStandsClearOfTheOthersTheButtonsAndTheEdges) {
   const Rect inside = {kSideMargin, kTopAndBottomMargin, kRulesPageWidth - 2 * kSideMargin,
                        kRulesPageHeight - 2 * kTopAndBottomMargin};
   for (const Language language : {Language::kEnglish, Language::kFrench}) {
-    pageTextState().face.clear();
+    PageTextState text;  // carried from page to page, as the rules screen carries it
     for (const int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 1}) {
       Text face;
-      face.assign(pageTextState().face);
+      face.assign(text.face);
       Page page;
-      const std::vector<PageTextBox> boxes = drawRulesPage(page.context, n, language);
+      const std::vector<PageTextBox> boxes = drawRulesPage(page.context, text, n, language);
       ASSERT_GE(boxes.size(), 6U) << n;
       for (std::size_t i = 0; i < boxes.size(); ++i) {
         const Rect& r = boxes[i].rect;
@@ -122,9 +123,10 @@ TEST(RulesPage, EveryTextStandsClearOfTheOthersTheButtonsAndTheEdges) {
       }
 
       // The texts alone, on white, in the face the page found.
-      pageTextState().face.assign(face);
+      PageTextState found;
+      found.face.assign(face);
       Page texts;
-      drawPageText(texts.context, n, language);
+      drawPageText(texts.context, found, n, language);
       for (int y = 0; y < kRulesPageHeight; ++y) {
         for (int x = 0; x < kRulesPageWidth; ++x) {
           if (texts.layer.pixel(x, y) == kWhite) continue;
@@ -134,7 +136,6 @@ TEST(RulesPage, EveryTextStandsClearOfTheOthersTheButtonsAndTheEdges) {
           ASSERT_TRUE(boxed) << "page " << n << " pixel " << x << "," << y;
         }
       }
-      pageTextState().face.assign("Helvetica");  // as the page number leaves it
     }
   }
 }

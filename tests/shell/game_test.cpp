@@ -348,7 +348,8 @@ Layer rulesPage(int n) {
   DrawingContext page;
   page.setUpScreenPage(100, kRulesPageWidth, kRulesPageHeight, kRulesPageWidth / 2,
                        kRulesPageHeight / 2, &canvas);
-  drawRulesPage(page, n, Language::kFrench);
+  PageTextState text = stateAfterAPage();  // as the rules screen draws every page
+  drawRulesPage(page, text, n, Language::kFrench);
   return layer;
 }
 

@@ -23,22 +23,30 @@ TEST(SharedHolders, ANewPenOrBrushReplacesTheOldAndReleasePutsBackTheCanvasOwn) 
   EXPECT_EQ(canvas.pen(), (PenSpec{3, kRed}));
   dc.setPenMm(1.0F, kBlue);  // 3.9 pixels
   EXPECT_EQ(canvas.pen(), (PenSpec{3, kBlue}));
-  EXPECT_EQ(currentPen().pen(), (PenSpec{3, kBlue}));
-  currentPen().release();
-  EXPECT_EQ(canvas.pen(), ownPen);
-  EXPECT_FALSE(currentPen().selected());
+  EXPECT_EQ(dc.pen().pen(), (PenSpec{3, kBlue}));
+  PenHolder pen;
+  pen.create(2, kRed);
+  pen.select(canvas);
+  EXPECT_EQ(canvas.pen(), (PenSpec{2, kRed}));
+  pen.release();
+  EXPECT_EQ(canvas.pen(), (PenSpec{3, kBlue})) << "the context's pen back";
+  EXPECT_FALSE(pen.selected());
+  (void)ownPen;
 
   dc.setHollowBrush();
   EXPECT_TRUE(canvas.brush().hollow);
-  EXPECT_FALSE(currentBrush().owned());
-  dc.setBrush(kYellow);
+  EXPECT_FALSE(dc.brush().owned());
+  BrushHolder brush;
+  brush.createSolid(kYellow);
+  brush.select(canvas);
   EXPECT_EQ(canvas.brush(), (BrushSpec{kYellow}));
-  EXPECT_TRUE(currentBrush().owned());
-  currentBrush().release();
-  EXPECT_EQ(canvas.brush(), ownBrush);
+  EXPECT_TRUE(brush.owned());
+  brush.release();
+  EXPECT_TRUE(canvas.brush().hollow) << "the context's brush back";
+  (void)ownBrush;
 }
 
-TEST(SharedHolders, OutliveTheCanvasesOfEachPaint) {
+TEST(ContextHolders, OutliveTheCanvasesOfEachPaint) {
   DrawingContext dc;
   for (int paint = 0; paint < 2; ++paint) {
     Layer layer(10, 10);
@@ -46,17 +54,15 @@ TEST(SharedHolders, OutliveTheCanvasesOfEachPaint) {
     dc.setDevice(&canvas);
     dc.setPen(1, kRed);
     dc.setBrush(kYellow);
-    currentFont().select(canvas);
-    EXPECT_TRUE(currentPen().selected());
+    dc.font().select(canvas);
+    EXPECT_TRUE(dc.pen().selected());
     dc.line(0, -5, 9, -5);  // y up from the corner
     EXPECT_EQ(layer.pixel(3, 5), kRed);
   }
   // The last canvas has ended: the holders let go of it without touching it.
-  EXPECT_FALSE(currentPen().selected());
-  EXPECT_FALSE(currentBrush().selected());
-  currentPen().release();
-  currentBrush().release();
-  currentFont().release();
+  EXPECT_FALSE(dc.pen().selected());
+  EXPECT_FALSE(dc.brush().selected());
+  dc.font().release();
 }
 
 struct OffsetCase {

@@ -77,7 +77,7 @@ TEST_F(Primitives, EllipsesRectanglesAndHexagonsFillTheirBoxes) {
 }
 
 TEST_F(Primitives, TextAtMillimetresHangsAroundItsPointByTheFontOffset) {
-  FontHolder& font = currentFont();
+  FontHolder& font = dc.font();
   font.createWithOffset(20, 0, 0, false, 400, "Arial");
   font.setColour(kRed);
   dc.textAtMm(0, 0, "8", true);
@@ -97,9 +97,9 @@ TEST_F(Primitives, TextAtMillimetresHangsAroundItsPointByTheFontOffset) {
 }
 
 TEST_F(Primitives, TheRegisteredMarkIsCentredOnItsPoint) {
-  currentFont().setColour(kRed);
+  dc.font().setColour(kRed);
   dc.registeredMark(0, 0, 4);
-  const FontSpec& font = currentFont().font();
+  const FontSpec& font = dc.font().font();
   EXPECT_EQ(font.face, "Times New Roman");
   EXPECT_EQ(font.height, 31);  // 8 mm at 100 dots per inch
   EXPECT_EQ(font.width, 10);

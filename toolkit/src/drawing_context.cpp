@@ -168,7 +168,7 @@ void DrawingContext::popOrigin() {
 // ---- Pens, brushes
 
 void DrawingContext::setPen(int widthPx, Colour colour) {
-  PenHolder& pen = currentPen();
+  PenHolder& pen = pen_;
   pen.create(widthPx, colour);
   if (Canvas* canvas = device()) pen.select(*canvas);
 }
@@ -178,13 +178,13 @@ void DrawingContext::setPenMm(float widthMm, Colour colour) {
 }
 
 void DrawingContext::setBrush(Colour colour) {
-  BrushHolder& brush = currentBrush();
+  BrushHolder& brush = brush_;
   brush.createSolid(colour);
   if (Canvas* canvas = device()) brush.select(*canvas);
 }
 
 void DrawingContext::setHollowBrush() {
-  BrushHolder& brush = currentBrush();
+  BrushHolder& brush = brush_;
   brush.createHollow();
   if (Canvas* canvas = device()) brush.select(*canvas);
 }
@@ -256,7 +256,7 @@ void DrawingContext::hexagon(int cx, int cy, float angle, int radius) {
 void DrawingContext::textAtMm(float xMm, float yMm, TextView text, bool centred) {
   Canvas* canvas = device();
   if (canvas == nullptr) return;
-  FontHolder& font = currentFont();
+  FontHolder& font = font_;
   if (!font.selectedInto(*canvas)) font.select(*canvas);
   font.setCentred(centred);
   font.textOutWithOffset(originX_ + mmToPixelsX(xMm), originY_ - mmToPixelsY(yMm), text);
@@ -264,7 +264,7 @@ void DrawingContext::textAtMm(float xMm, float yMm, TextView text, bool centred)
 
 void DrawingContext::registeredMark(float xMm, float yMm, float sizeMm) {
   const int height = mmToPixelsX(2.0F * sizeMm);
-  currentFont().createWithOffset(height, height / 3, 0, false, 0, "Times New Roman");
+  font_.createWithOffset(height, height / 3, 0, false, 0, "Times New Roman");
   textAtMm(xMm, yMm, "\xAE", true);
 }
 

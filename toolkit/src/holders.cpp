@@ -144,21 +144,4 @@ int BitmapHolder::height() const {
   return bitmap_ ? bitmap_->height() : 0;
 }
 
-// ---- The shared holders
-
-PenHolder& currentPen() {
-  static PenHolder pen;
-  return pen;
-}
-
-BrushHolder& currentBrush() {
-  static BrushHolder brush;
-  return brush;
-}
-
-FontHolder& currentFont() {
-  static FontHolder font;
-  return font;
-}
-
 }  // namespace qiro

@@ -49,7 +49,8 @@ int runPageCommand(ToolArguments args, std::istream& /*in*/, std::ostream& /*out
   DrawingContext context;
   context.setUpScreenPage(kPageDotsPerInch, kRulesPageWidth, kRulesPageHeight, kRulesPageWidth / 2,
                           kRulesPageHeight / 2, &canvas);
-  drawRulesPage(context, *page, language);
+  PageTextState text;  // a page drawn alone, as the rules screen's first
+  drawRulesPage(context, text, *page, language);
   if (!layer.savePng(outPath)) {
     err << "qiro-tool page: cannot write '" << outPath << "'\n";
     return kToolFailure;

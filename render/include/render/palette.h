@@ -26,10 +26,10 @@ constexpr Colour kSelectionNewest = 0x0000FF;  // red
 constexpr Colour kSelectionPrevious = 0x00FF00;
 constexpr Colour kSelectionOldest = 0x00A5FF;  // orange
 
-// The palette all painting reads. It starts with its standard values, so a paint before
-// the first setDisplayPalette still draws in the right colours.
-const DisplayPalette& displayPalette();
-// Puts the standard values in place; the shell calls it at start-up and on a mode change.
-void setDisplayPalette();
+// The palette all painting reads; it never changes.
+inline constexpr DisplayPalette kDisplayPalette{};
+constexpr const DisplayPalette& displayPalette() {
+  return kDisplayPalette;
+}
 
 }  // namespace qiro

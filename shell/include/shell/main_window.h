@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "content/rules_pages.h"
 #include "platform/canvas.h"
 #include "platform/window.h"
 #include "render/board_painter.h"

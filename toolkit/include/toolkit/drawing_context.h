@@ -74,10 +74,16 @@ class DrawingContext {
   // offset, centred on x or starting at x.
   void textAtMm(float xMm, float yMm, TextView text, bool centred);
   // The character 0xAE in "Times New Roman", 2 x size high and a third as wide, centred on
-  // the position; it becomes currentFont.
+  // the position; it becomes the context's font.
   void registeredMark(float xMm, float yMm, float sizeMm);
 
   Canvas* device() const { return device_.get(); }
+  // The pen, brush and font the context draws with; setting a new one replaces the old, and
+  // each stays from one drawing to the next through this context.
+  const PenHolder& pen() const { return pen_; }
+  const BrushHolder& brush() const { return brush_; }
+  FontHolder& font() { return font_; }
+  const FontHolder& font() const { return font_; }
   float zoom() const { return zoom_; }
   const Text& label() const { return label_; }
   const Text& originStack() const { return originStack_; }
@@ -109,6 +115,9 @@ class DrawingContext {
   Text label_;
   Text originStack_;
   CanvasLink device_;
+  PenHolder pen_;
+  BrushHolder brush_;
+  FontHolder font_;
   int resolutionX_ = 300;
   int resolutionY_ = 300;
   int baseOriginX_ = 0;

@@ -118,9 +118,4 @@ class BitmapHolder {
   std::unique_ptr<Bitmap> bitmap_;
 };
 
-// The pen, brush and font all painting shares. Setting a new one replaces the old.
-PenHolder& currentPen();
-BrushHolder& currentBrush();
-FontHolder& currentFont();
-
 }  // namespace qiro
