@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace qiro;
   FuzzInput input(data, size);
   const Text text(input.rest());
-  const TextView plain = unscramble(text);
+  const Text plain = unscramble(text);
   if (text.length() <= kMaxStoredLength && plain.view().size() != text.view().size()) std::abort();
 
   const ScrambleResult stored = scramble(text);

@@ -136,14 +136,12 @@ TEST(Scrambler, TextsLongerThanTheResultAreaAreRefused) {
   EXPECT_EQ(unscrambled(tooLong), "");
 }
 
-TEST(Scrambler, ResultAreaIsSharedAndMayBeUnscrambledAgain) {
+TEST(Scrambler, EachResultIsItsOwnAndMayBeUnscrambledAgain) {
   const std::string expected = unscrambled("Bonjour");
-  const TextView first = unscramble(scramble("Bonjour").stored);
-  EXPECT_EQ(first.view(), "Bonjour");
-  // The stored text is the previous result itself, in the area being written.
-  const TextView second = unscramble(first);
+  const Text first = unscramble(scramble("Bonjour").stored);
+  const Text second = unscramble(first);
+  EXPECT_EQ(first.view(), "Bonjour") << "a later call leaves an earlier result alone";
   EXPECT_EQ(second.view(), expected);
-  EXPECT_EQ(first.view().data(), second.view().data());
 }
 
 }  // namespace

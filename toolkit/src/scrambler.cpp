@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstring>
 #include <utility>
 
 namespace qiro {
@@ -65,9 +64,6 @@ void reverseHalves(char* text, std::size_t n) {
   std::reverse(text + h, text + n);
 }
 
-// The shared result area of unscramble.
-std::array<char, kArea> area{};
-
 }  // namespace
 
 std::string_view plainAlphabet() {
@@ -86,16 +82,12 @@ bool inScrambleAlphabet(char c) {
   return kPlain.find(c) != std::string_view::npos;
 }
 
-TextView unscramble(TextView stored) {
+Text unscramble(TextView stored) {
   const std::string_view source = stored.view();
-  if (source.size() > kMaxStoredLength) {
-    area[0] = '\0';
-    return TextView(std::string_view(area.data(), 0));
-  }
+  if (source.size() > kMaxStoredLength) return Text();
   const std::size_t n = source.size();
-  // memmove: the stored text may be the previous result, still in the area.
-  if (n > 0) std::memmove(area.data(), source.data(), n);
-  area[n] = '\0';
+  std::array<char, kArea> area{};
+  std::copy_n(source.begin(), n, area.begin());
   for (std::size_t p = 0; p < n; ++p)
     area[p] = substitute(area[p]);
   reverseHalves(area.data(), n);
@@ -106,8 +98,7 @@ TextView unscramble(TextView stored) {
     moved[2 * k + 1] = area[k];
   for (std::size_t k = 0; h + k < n; ++k)
     moved[2 * k] = area[h + k];
-  std::copy_n(moved.begin(), n, area.begin());
-  return TextView(std::string_view(area.data(), n));
+  return Text(TextView(std::string_view(moved.data(), n)));
 }
 
 ScrambleResult scramble(TextView plain) {

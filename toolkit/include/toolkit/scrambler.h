@@ -23,10 +23,9 @@ std::string_view cipherAlphabet();
 const CharMap& scrambleTable();
 bool inScrambleAlphabet(char c);
 
-// The plain form of a stored text, the same length. The result lives in one shared area
-// that the next call overwrites: copy it or use it before calling again. A stored text
-// longer than kMaxStoredLength cannot be one and gives the empty text.
-TextView unscramble(TextView stored);
+// The plain form of a stored text, the same length. A stored text longer than
+// kMaxStoredLength cannot be one and gives the empty text.
+Text unscramble(TextView stored);
 
 struct ScrambleResult {
   // The form unscramble turns back into the plain text; empty when the text is too long.
