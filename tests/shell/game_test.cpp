@@ -99,6 +99,14 @@ TEST_F(Game, StartsWithoutAFileOnGridOneInFrench) {
   ticks.advance(7000);
   testing::tickTimer(window(), kChronoTimerId);
   EXPECT_EQ(game->controls().field(ToolbarControl::kChrono)->text(), "   7s");
+  // The selector starts on 1: a first click, before any number is chosen, places a 1.
+  int one = 0;
+  for (int c = emptyCell(); c != 0 && one == 0; c = emptyCell(c)) {
+    if (solutionOf(c) == 1) one = c;
+  }
+  ASSERT_NE(one, 0);
+  click(cellPoint(one));
+  EXPECT_EQ(grid().cellValue(one), 1);
   EXPECT_FALSE(exists(kPreferences));
 }
 
