@@ -55,9 +55,9 @@ class Game : public GameFixture {
     command(kIdErase + solutionOf(c));
     click(cellPoint(c));
   }
-  // A number that a peer of c holds, or 0.
+  // A number that a peer of c holds, or 0. Peer slots count from 0, packed to the front.
   static int peerNumber(int c) {
-    for (int k = 1; k <= kMaxPeers; ++k) {
+    for (int k = 0; k < kMaxPeers && grid().peer(c, k) != 0; ++k) {
       const int v = grid().cellValue(grid().peer(c, k));
       if (v != 0) return v;
     }
