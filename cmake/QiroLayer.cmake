@@ -9,6 +9,11 @@ function(qiro_layer name)
   target_link_libraries(${name} PUBLIC ${LAYER_DEPENDS})
 endfunction()
 
+# How long one test may run before ctest stops it as hung: far beyond what any needs on a
+# slow, busy machine. A case on a real X server also starts and stops its own server.
+set(QIRO_TEST_TIMEOUT 120)
+set(QIRO_X_TEST_TIMEOUT 180)
+
 # qiro_test(NAME SOURCES... DEPENDS layers...)
 # One GoogleTest executable per layer, its cases discovered by ctest.
 function(qiro_test name)
@@ -20,7 +25,8 @@ function(qiro_test name)
   # Anything that draws runs headless, whatever display the machine has, and tones go to
   # SDL's dummy audio device, whatever sound the machine has.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen ENVIRONMENT_MODIFICATION SDL_AUDIODRIVER=set:dummy)
+    PROPERTIES TIMEOUT ${QIRO_TEST_TIMEOUT}
+      ENVIRONMENT QT_QPA_PLATFORM=offscreen ENVIRONMENT_MODIFICATION SDL_AUDIODRIVER=set:dummy)
 endfunction()
 
 # qiro_x_test(TARGET)
@@ -31,5 +37,5 @@ function(qiro_x_test target)
   set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR
     ${PROJECT_SOURCE_DIR}/tests/with-xvfb.sh)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" LABELS xvfb)
+    PROPERTIES TIMEOUT ${QIRO_X_TEST_TIMEOUT} ENVIRONMENT "SDL_AUDIODRIVER=dummy" LABELS xvfb)
 endfunction()

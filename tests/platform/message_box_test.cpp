@@ -149,6 +149,16 @@ using testing::clickMouse;
 using testing::processEvents;
 using Events = std::vector<std::string>;
 
+// Runs the event loop until the condition holds or thirty seconds have passed: long enough
+// for any machine, and over as soon as the condition holds.
+bool waitFor(const std::function<bool()>& condition) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!condition() && clock.elapsed() < 30000)
+    processEvents();
+  return condition();
+}
+
 // A window with a button (id 5) whose command 4 asks a question, as the game's commands do.
 struct Asking {
   Recorder events;
@@ -200,18 +210,14 @@ TEST(MessageBox, LetsTheWindowPaintTickAndTakeClicksAndCommandsWhileOpen) {
   QTimer::singleShot(0, [&] {
     QMessageBox* box = openBox();
     ASSERT_NE(box, nullptr);
-    QElapsedTimer clock;
-    clock.start();
-    while (!box->isActiveWindow() && clock.elapsed() < 2000)
-      processEvents();
-    EXPECT_TRUE(box->isActiveWindow());
+    EXPECT_TRUE(waitFor([&] { return box->isActiveWindow(); }));
     asking.events.events.clear();
     clickMouse(asking.window, MouseButton::Left, {100, 100});
     clickMouse(asking.window, MouseButton::Left, {45, 45});
     asking.window.invalidate();
-    while ((asking.events.only("timer").empty() || asking.events.only("paint").empty()) &&
-           clock.elapsed() < 4000)
-      processEvents();
+    waitFor([&] {
+      return !asking.events.only("timer").empty() && !asking.events.only("paint").empty();
+    });
     asking.window.stopTimer(1);
     box->button(QMessageBox::No)->click();
   });

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,14 +37,20 @@ struct Shown {
   }
 };
 
-// Runs the event loop until the condition holds or two seconds have passed.
+// Runs the event loop until the condition holds or thirty seconds have passed: long enough
+// for any machine, and over as soon as the condition holds.
 template <class Condition>
 bool waitFor(Condition condition) {
   QElapsedTimer clock;
   clock.start();
-  while (!condition() && clock.elapsed() < 2000)
+  while (!condition() && clock.elapsed() < 30000)
     processEvents();
   return condition();
+}
+
+// How many of the events are exactly that one.
+std::size_t countOf(const Recorder& events, const std::string& event) {
+  return static_cast<std::size_t>(std::ranges::count(events.events, event));
 }
 
 TEST(Window, IsCreatedHiddenWithItsCaptionAndBorderAsClientOffsets) {
@@ -165,8 +173,16 @@ TEST(Window, TimersTickUntilStoppedAndUnknownIdsStopNothing) {
   shown.window.stopTimer(1);
   shown.events.events.clear();
   testing::tickTimer(shown.window, 7);
-  waitFor([] { return false; });
-  EXPECT_EQ(shown.events.only("timer"), Events{"timer 7"});
+  // A witness of the same period: while it ticks three times, a timer still running would
+  // have ticked too.
+  shown.window.startTimer(2, 5);
+  ASSERT_TRUE(waitFor([&] { return countOf(shown.events, "timer 2") >= 3; }));
+  shown.window.stopTimer(2);
+  Events others;
+  for (const std::string& e : shown.events.only("timer")) {
+    if (e != "timer 2") others.push_back(e);
+  }
+  EXPECT_EQ(others, Events{"timer 7"});
 }
 
 TEST(Window, ReportsMinimisingRestoringAndTheCloseAsked) {
@@ -200,7 +216,12 @@ TEST(Window, MayBeDestroyedInsideItsOwnEventAndThenDeliversNothing) {
   EXPECT_EQ(window, nullptr);
   EXPECT_EQ(events.afterEvents, after) << "no after-event call for a destroyed window";
   events.events.clear();
-  waitFor([] { return false; });
+  // A witness window with a timer of the same period: while it ticks three times, the
+  // destroyed window's timer would have ticked too, had it outlived its window.
+  Recorder witnessEvents;
+  Window witness(witnessEvents, "witness", kOuter);
+  witness.startTimer(1, 1);
+  ASSERT_TRUE(waitFor([&] { return countOf(witnessEvents, "timer 1") >= 3; }));
   EXPECT_TRUE(events.events.empty());
 }
 

@@ -31,23 +31,15 @@ constexpr unsigned long kRootBlack = 0x000000;
 constexpr unsigned long kRed = 0xFF0000;  // as the X server reads it back, 0xRRGGBB
 
 // Lets both the server and the program handle what is pending until the condition holds
-// or three seconds have passed.
+// or thirty seconds have passed: long enough for any machine, and over as soon as the
+// condition holds.
 bool settle(const XServer& x, const std::function<bool()>& condition) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (true) {
     XSync(x.display, False);
     testing::processEvents();
     if (condition()) return true;
     if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-}
-
-// A short pause instead of a three-second one: lets pending events through.
-void pump(const XServer& x) {
-  for (int i = 0; i < 10; ++i) {
-    XSync(x.display, False);
-    testing::processEvents();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
 }
@@ -177,29 +169,27 @@ TEST_F(XWindowTest, ADragOnTheCaptionStripMovesTheWindow) {
   Window window(events, "Q-I-RO", {100, 100, 300, 200});
   window.show();
   ASSERT_TRUE(settle(x, [&] { return x.pixel(200, 200) == kRed; }));
+  // Where the server has the window.
+  const auto id = static_cast<::Window>(testing::nativeId(window));
+  const auto at = [&](int left, int top) {
+    int seenLeft = 0;
+    int seenTop = 0;
+    ::Window child = 0;
+    XTranslateCoordinates(x.display, id, x.root(), 0, 0, &seenLeft, &seenTop, &child);
+    return seenLeft == left && seenTop == top;
+  };
+  // The server keeps the order of what the hand does; the window follows each step.
   x.pointerTo(120, 110);  // on the caption strip
-  pump(x);
   x.leftButton(true);
-  pump(x);
   for (int step = 1; step <= 5; ++step) {
     x.pointerTo(120 + 10 * step, 110 + 6 * step);
-    pump(x);
+    EXPECT_TRUE(settle(x, [&] { return at(100 + 10 * step, 100 + 6 * step); })) << step;
   }
   x.leftButton(false);
-  pump(x);
-
-  int left = 0;
-  int top = 0;
-  ::Window child = 0;
-  const auto id = static_cast<::Window>(testing::nativeId(window));
-  ASSERT_TRUE(settle(x, [&] {
-    XTranslateCoordinates(x.display, id, x.root(), 0, 0, &left, &top, &child);
-    return left != 100;
-  }));
-  EXPECT_EQ(left, 150);
-  EXPECT_EQ(top, 130);
+  settle(x, [&] { return window.outerRect() == Rect{150, 130, 300, 200}; });
   EXPECT_EQ(window.outerRect(), (Rect{150, 130, 300, 200}));
-  EXPECT_EQ(x.pixel(100 + 50 + 100, 100 + 30 + 100), kRed) << "drawn where it went";
+  EXPECT_TRUE(settle(x, [&] { return x.pixel(100 + 50 + 100, 100 + 30 + 100) == kRed; }))
+      << "drawn where it went";
   EXPECT_TRUE(events.only("down").empty()) << "the strip's press is not the client's";
 }
 

@@ -51,9 +51,9 @@ class Game : public GameFixture {
     command(kIdErase + solutionOf(c));
     click(cellPoint(c));
   }
-  // A number that a peer of c holds, or 0.
+  // A number that a peer of c holds, or 0. Peer slots count from 0, packed to the front.
   int peerNumber(int c) {
-    for (int k = 1; k <= kMaxPeers; ++k) {
+    for (int k = 0; k < kMaxPeers && grid().peer(c, k) != 0; ++k) {
       const int v = grid().cellValue(grid().peer(c, k));
       if (v != 0) return v;
     }
@@ -98,6 +98,14 @@ TEST_F(Game, StartsWithoutAFileOnGridOneInFrench) {
   ticks.advance(7000);
   testing::tickTimer(window(), kChronoTimerId);
   EXPECT_EQ(game->controls().field(ToolbarControl::kChrono)->text(), "   7s");
+  // The selector starts on 1: a first click, before any number is chosen, places a 1.
+  int one = 0;
+  for (int c = emptyCell(); c != 0 && one == 0; c = emptyCell(c)) {
+    if (solutionOf(c) == 1) one = c;
+  }
+  ASSERT_NE(one, 0);
+  click(cellPoint(one));
+  EXPECT_EQ(grid().cellValue(one), 1);
   EXPECT_FALSE(exists(kPreferences));
 }
 

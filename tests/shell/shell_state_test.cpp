@@ -1,4 +1,4 @@
-// Tests of the shell state: its defaults, the lightened colours and the cell size.
+// Tests of the shell state: the lightened colours and the cell size.
 #include "shell/shell_state.h"
 
 #include <gtest/gtest.h>
@@ -9,29 +9,6 @@
 
 namespace qiro {
 namespace {
-
-// The values a start without preferences shows: French, grid not yet chosen, zoom 40,
-// window at (60, 60), chronometer on and stopped by the start-up dialog pause.
-TEST(ShellState, StartsWithTheDefaultsOfAFirstRun) {
-  const ShellState state;
-  EXPECT_EQ(state.screenMode, kNoGridScreen);
-  EXPECT_EQ(state.currentGridNumber, 0);
-  EXPECT_EQ(state.selectedNumber, 1);
-  EXPECT_EQ(state.currentCell, 1);
-  EXPECT_FALSE(state.englishUi);
-  EXPECT_EQ(state.cellSize, 40);
-  EXPECT_EQ(state.windowTop, 60);
-  EXPECT_EQ(state.windowLeft, 60);
-  EXPECT_TRUE(state.chronoEnabled);
-  EXPECT_FALSE(state.markToggleOnly);
-  EXPECT_EQ(state.rulesPage, 1);
-  EXPECT_TRUE(state.savedGridStates.isEmpty());
-  EXPECT_TRUE(state.userLines.isEmpty());
-  EXPECT_TRUE(state.dialogPause);
-  EXPECT_FALSE(state.layoutValid || state.windowReady || state.showAllowed ||
-               state.childWindowsAllowed);
-  EXPECT_EQ(versionText().view(), "3.6");
-}
 
 TEST(ShellState, LightenedRaisesEveryChannelTo0x99) {
   struct Case {

@@ -3,8 +3,10 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "child_process.h"
@@ -18,17 +20,23 @@ namespace fs = std::filesystem;
 
 class ProcessRun : public TempFolder {
  protected:
-  // A script that takes a second, then writes its argument count and arguments beside
-  // itself (whole, by a rename), so a caller that did not wait finds nothing yet.
+  // A script that leaves "running" beside itself, waits until the test lets it go, then
+  // writes its argument count and arguments there too (whole, by a rename). It gives up
+  // once its folder is gone, so a test that fails leaves nothing running.
   Text argumentWriter() {
     writeBytes("args.sh",
                "#!/bin/sh\n"
-               "sleep 1\n"
-               "cd \"$(dirname \"$0\")\" && printf '%s|' \"$#\" \"$@\" > args.tmp &&\n"
-               "mv args.tmp args.txt\n");
+               "cd \"$(dirname \"$0\")\" || exit 1\n"
+               ": > running\n"
+               "while [ ! -e go ]; do\n"
+               "  [ -e args.sh ] || exit 1\n"
+               "  sleep 0.01\n"
+               "done\n"
+               "printf '%s|' \"$#\" \"$@\" > args.tmp && mv args.tmp args.txt\n");
     fs::permissions(native("args.sh"), fs::perms::owner_all);
     return pathOf("args.sh");
   }
+  void letGo() const { writeBytes("go", ""); }
 };
 
 TEST_F(ProcessRun, AnswersFalseForWhatCannotStart) {
@@ -54,7 +62,19 @@ TEST_F(ProcessRun, AnswersFalseForWhatCannotStart) {
 }
 
 TEST_F(ProcessRun, WaitsForTheEndAndPassesThePiecesBetweenSpaces) {
-  EXPECT_TRUE(runProgram(argumentWriter(), "  one two   three ", true));
+  // The script is let go only once it runs; a caller that did not wait for its end would be
+  // back by then.
+  const Text script = argumentWriter();
+  std::atomic<bool> back{false};
+  bool backBeforeTheEnd = false;
+  std::thread releaser([&] {
+    if (appears(native("running"))) backBeforeTheEnd = back;
+    letGo();
+  });
+  EXPECT_TRUE(runProgram(script, "  one two   three ", true));
+  back = true;
+  releaser.join();
+  EXPECT_FALSE(backBeforeTheEnd);
   EXPECT_EQ(readBytes("args.txt"), "3|one|two|three|");
   EXPECT_TRUE(noChildLeft());
   // The exit code does not matter: the program started.
@@ -63,8 +83,11 @@ TEST_F(ProcessRun, WaitsForTheEndAndPassesThePiecesBetweenSpaces) {
 
 TEST_F(ProcessRun, WithoutWaitingLeavesNoChildBehind) {
   EXPECT_TRUE(runProgram(argumentWriter(), "", false));
-  // The program is still in its pause, yet it is no child of ours to reap.
+  // The program runs on, waiting to be let go, yet it is no child of ours to reap.
   EXPECT_TRUE(noChildLeft());
+  ASSERT_TRUE(appears(native("running")));
+  EXPECT_FALSE(exists("args.txt"));
+  letGo();
   ASSERT_TRUE(appears(native("args.txt")));
   EXPECT_EQ(readBytes("args.txt"), "0|");
 }
