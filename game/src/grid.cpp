@@ -17,9 +17,6 @@ void Grid::resetGrid(char mode) {
   hexagonCount_ = 0;
   allHexagonCount_ = 0;
   name_.clear();
-  polygonStyle_ = false;
-  fullHexagonsOnly_ = false;
-  hexagonRule_ = true;
   rotation_ = 0;
   levels_.selectedThreshold = 100;
   levels_.effectiveThreshold = 100;

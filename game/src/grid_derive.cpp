@@ -24,7 +24,6 @@ void Grid::deriveCells() {
   // Hexagons closed by cells named one by one become full as well.
   partial_.clear();
   classifyHexagons(cellLabels_, touching_, hexagons_, partial_);
-  if (fullHexagonsOnly_) partial_.clear();
   hexagonCount_ = hexagons_.count();
   partialCount_ = partial_.count();
   allHexagonCount_ = hexagonCount_ + partialCount_;

@@ -91,7 +91,8 @@ class Grid {
   // queued by a restored game. Run after every change; painting only reads.
   void prepareForPlay();
 
-  // Geometry. Either change moves every position, so both invalidate them.
+  // Geometry. Either change moves every position, so both invalidate them. The cell style
+  // does not change the shape.
   void setHexagonSize(int size, bool polygonStyle);
   void setRotation(int degrees);
   const HexPolygon& hexagonShapeOf() const { return shape_; }
@@ -145,9 +146,6 @@ class Grid {
   int rotation() const { return rotation_; }
   int maxRow() const { return maxRow_; }
   int maxColumn() const { return maxColumn_; }
-  bool polygonStyle() const { return polygonStyle_; }
-  bool hexagonRule() const { return hexagonRule_; }
-  bool fullHexagonsOnly() const { return fullHexagonsOnly_; }
   bool hasSolution() const { return hasSolution_; }
   const GridFlags& flags() const { return flags_; }
   // The level code records whether the solution is in the cells.
@@ -203,9 +201,6 @@ class Grid {
   GridLevels levels_;
   int maxRow_ = 0;
   int maxColumn_ = 0;
-  bool polygonStyle_ = false;
-  bool hexagonRule_ = true;
-  bool fullHexagonsOnly_ = false;
   TextList definition_;
   TextList hexagons_;
   TextList partial_;
