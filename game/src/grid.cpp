@@ -12,7 +12,6 @@ Grid::Grid() {
 void Grid::resetGrid(char mode) {
   clearGridData();
   hexagons_.clear();
-  definition_.clear();
   if (mode == 'C') levels_ = GridLevels{};
   hexagonCount_ = 0;
   allHexagonCount_ = 0;
@@ -59,10 +58,6 @@ int Grid::findCell(TextView label) const {
   return cellLabels_.findSorted(label);
 }
 
-int Grid::findHexagon(TextView label) const {
-  return hexagons_.findSorted(label);
-}
-
 GridCell* Grid::cellRecord(int c) {
   return namesCell(c) ? &cells_[static_cast<std::size_t>(c)] : nullptr;
 }
@@ -81,10 +76,6 @@ void Grid::setCellValue(int c, int n) {
 
 bool Grid::isGiven(int c) const {
   return fieldOf(c, &GridCell::given);
-}
-
-void Grid::clearGiven(int c) {
-  if (GridCell* cell = cellRecord(c)) cell->given = false;
 }
 
 bool Grid::cellIsEmpty(int c) const {

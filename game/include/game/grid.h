@@ -72,8 +72,8 @@ class Grid {
   void clearGridData();
 
   void setName(TextView name);
-  // Reads a definition (a copy is kept as the definition list) into the hexagon list,
-  // cell list and solution map, then derives the cells.
+  // Reads a definition into the hexagon list, cell list and solution map, then derives
+  // the cells.
   void setfromgrivecdef(const TextList& definition);
 
   // Each runs only while its item is missing or invalid, after what it depends on.
@@ -110,11 +110,9 @@ class Grid {
   int touchingHexagonAt(int x, int y);
 
   int findCell(TextView label) const;
-  int findHexagon(TextView label) const;
   int cellValue(int c) const;
   void setCellValue(int c, int n);
   bool isGiven(int c) const;
-  void clearGiven(int c);
   bool cellIsEmpty(int c) const;
   bool cellIsFilled(int c) const;
   NumberSet allowedSet(int c) const;
@@ -156,12 +154,10 @@ class Grid {
   GridLevels& levels() { return levels_; }
   const GridLevels& levels() const { return levels_; }
 
-  const TextList& definitionList() const { return definition_; }
   const TextList& hexagonList() const { return hexagons_; }
   const TextList& partialList() const { return partial_; }
   const TextList& cellList() const { return cellLabels_; }
   const TextList& touchingList() const { return touching_; }
-  const TextList& peerList() const { return peerLines_; }
   const TextList& links1() const { return links1_; }
   const TextList& links2() const { return links2_; }
   const TextList& holeList() const { return holes_; }
@@ -201,7 +197,6 @@ class Grid {
   GridLevels levels_;
   int maxRow_ = 0;
   int maxColumn_ = 0;
-  TextList definition_;
   TextList hexagons_;
   TextList partial_;
   TextList cellLabels_;
