@@ -27,9 +27,7 @@ void Grid::resetGrid(char mode) {
 void Grid::clearGridData() {
   centres_.clear();
   cells_.clear();
-  for (auto& table : peerTables_)
-    table.clear();
-  activePeerTable_ = 0;
+  peerTable_.clear();
   cellLabels_.clear();
   partial_.clear();
   touching_.clear();
@@ -118,9 +116,8 @@ Point Grid::hexagonCentre(int h) const {
 }
 
 int Grid::peer(int c, int k) const {
-  const auto& table = peerTables_[static_cast<std::size_t>(activePeerTable_)];
-  if (c < 1 || c >= std::ssize(table) || k < 0 || k >= kPeerSlots) return 0;
-  return table[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)];
+  if (c < 1 || c >= std::ssize(peerTable_) || k < 0 || k >= kPeerSlots) return 0;
+  return peerTable_[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)];
 }
 
 bool Grid::isAbVertex(TextView label) {

@@ -143,9 +143,7 @@ void Grid::creatbco() {
         slots[static_cast<std::size_t>(used++)] = p;
     }
   }
-  peerTables_[1] = table;
-  peerTables_[0] = std::move(table);
-  activePeerTable_ = 0;
+  peerTable_ = std::move(table);
 }
 
 void Grid::ensureEdgeLines() {

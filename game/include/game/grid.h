@@ -85,7 +85,7 @@ class Grid {
   void ftbco();
   void ensureEdgeLines();
   void ensureHoleLists();
-  // Rebuilds both peer tables from the peer list.
+  // Rebuilds the peer table from the peer list.
   void creatbco();
   // Everything play and a paint need, in order: the derived lists, the level and the moves
   // queued by a restored game. Run after every change; painting only reads.
@@ -122,7 +122,7 @@ class Grid {
   int cellX(int c) const;
   int cellY(int c) const;
   Point hexagonCentre(int h) const;
-  // Slot k of cell c in the active peer table.
+  // Slot k of cell c in the peer table.
   int peer(int c, int k) const;
   static bool isAbVertex(TextView label);
   bool isAbCell(int c) const;
@@ -150,7 +150,7 @@ class Grid {
   void setSolutionLoaded(bool loaded) { flags_.solutionLoaded = loaded; }
   bool hasHexagonTable() const { return !centres_.empty(); }
   bool hasCellArray() const { return !cells_.empty(); }
-  bool hasPeerTables() const { return !peerTables_[0].empty(); }
+  bool hasPeerTables() const { return !peerTable_.empty(); }
   GridLevels& levels() { return levels_; }
   const GridLevels& levels() const { return levels_; }
 
@@ -184,8 +184,7 @@ class Grid {
   Text name_;
   std::vector<Point> centres_;  // full hexagons, then partial ones
   std::vector<GridCell> cells_;
-  std::array<std::vector<PeerSlots>, 2> peerTables_;
-  int activePeerTable_ = 0;
+  std::vector<PeerSlots> peerTable_;
   HexPolygon shape_;
   int hexagonCount_ = 0;
   int partialCount_ = 0;
