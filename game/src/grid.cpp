@@ -136,7 +136,7 @@ Text Grid::cellName(int c, bool withColumn, TextView separator) const {
   if (withColumn) {
     name.append("C", numberText(cell->column));
   } else {
-    name.append("-P", numberText(cell->columnRank));
+    name.append("-P", numberText(cell->column));
   }
   return name;
 }

@@ -78,7 +78,6 @@ void Grid::computeRowsAndColumns() {
     GridCell& cell = cells_[static_cast<std::size_t>(c)];
     cell.row += 1 - minRow;
     cell.column += 1 - minColumn;
-    cell.columnRank = cell.column;
     maxRow_ = std::max(maxRow_, cell.row);
     maxColumn_ = std::max(maxColumn_, cell.column);
   }

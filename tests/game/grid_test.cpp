@@ -35,7 +35,6 @@ TEST(Grid, OneHexagonGivesSixNumberedCellsWithRowsColumnsAndPositions) {
     EXPECT_EQ(grid.findCell(e.label), c);
     EXPECT_EQ(cell.row, e.row) << e.label;
     EXPECT_EQ(cell.column, e.column) << e.label;
-    EXPECT_EQ(cell.columnRank, e.column) << e.label;
     EXPECT_EQ(grid.cellX(c), e.x) << e.label;
     EXPECT_EQ(grid.cellY(c), e.y) << e.label;
     EXPECT_EQ(cell.value, 0);

@@ -19,8 +19,7 @@ struct GridCell {
   int y = 0;
   int row = 0;     // 1 at the top
   int column = 0;  // 1 at the left
-  int columnRank = 0;
-  int value = 0;  // 0 when empty
+  int value = 0;   // 0 when empty
   NumberSet allowed = 0;
   NumberSet marks = 0;
   bool given = false;
