@@ -12,14 +12,10 @@ Grid::Grid() {
 void Grid::resetGrid(char mode) {
   clearGridData();
   hexagons_.clear();
-  definition_.clear();
   if (mode == 'C') levels_ = GridLevels{};
   hexagonCount_ = 0;
   allHexagonCount_ = 0;
   name_.clear();
-  polygonStyle_ = false;
-  fullHexagonsOnly_ = false;
-  hexagonRule_ = true;
   rotation_ = 0;
   levels_.selectedThreshold = 100;
   levels_.effectiveThreshold = 100;
@@ -31,9 +27,7 @@ void Grid::resetGrid(char mode) {
 void Grid::clearGridData() {
   centres_.clear();
   cells_.clear();
-  for (auto& table : peerTables_)
-    table.clear();
-  activePeerTable_ = 0;
+  peerTable_.clear();
   cellLabels_.clear();
   partial_.clear();
   touching_.clear();
@@ -62,10 +56,6 @@ int Grid::findCell(TextView label) const {
   return cellLabels_.findSorted(label);
 }
 
-int Grid::findHexagon(TextView label) const {
-  return hexagons_.findSorted(label);
-}
-
 GridCell* Grid::cellRecord(int c) {
   return namesCell(c) ? &cells_[static_cast<std::size_t>(c)] : nullptr;
 }
@@ -84,10 +74,6 @@ void Grid::setCellValue(int c, int n) {
 
 bool Grid::isGiven(int c) const {
   return fieldOf(c, &GridCell::given);
-}
-
-void Grid::clearGiven(int c) {
-  if (GridCell* cell = cellRecord(c)) cell->given = false;
 }
 
 bool Grid::cellIsEmpty(int c) const {
@@ -130,9 +116,8 @@ Point Grid::hexagonCentre(int h) const {
 }
 
 int Grid::peer(int c, int k) const {
-  const auto& table = peerTables_[static_cast<std::size_t>(activePeerTable_)];
-  if (c < 1 || c >= std::ssize(table) || k < 0 || k >= kPeerSlots) return 0;
-  return table[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)];
+  if (c < 1 || c >= std::ssize(peerTable_) || k < 0 || k >= kPeerSlots) return 0;
+  return peerTable_[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)];
 }
 
 bool Grid::isAbVertex(TextView label) {
@@ -151,7 +136,7 @@ Text Grid::cellName(int c, bool withColumn, TextView separator) const {
   if (withColumn) {
     name.append("C", numberText(cell->column));
   } else {
-    name.append("-P", numberText(cell->columnRank));
+    name.append("-P", numberText(cell->column));
   }
   return name;
 }

@@ -7,14 +7,13 @@
 namespace qiro {
 
 void Grid::setfromgrivecdef(const TextList& definition) {
-  TextList tokens = definition;  // definition may be this grid's own list
+  const TextList tokens = definition;  // definition may be one of this grid's own lists
   clearGridData();
   hexagons_.clear();
   hexagonCount_ = 0;
   allHexagonCount_ = 0;
-  definition_ = std::move(tokens);
 
-  for (const Text& token : definition_) {
+  for (const Text& token : tokens) {
     const HexLabel label = parseHexLabel(token);
     if (label.isHexagon) hexagons_.append(hexagonLabelOf(label));
     if (!label.isCell) continue;

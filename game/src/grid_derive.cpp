@@ -24,7 +24,6 @@ void Grid::deriveCells() {
   // Hexagons closed by cells named one by one become full as well.
   partial_.clear();
   classifyHexagons(cellLabels_, touching_, hexagons_, partial_);
-  if (fullHexagonsOnly_) partial_.clear();
   hexagonCount_ = hexagons_.count();
   partialCount_ = partial_.count();
   allHexagonCount_ = hexagonCount_ + partialCount_;
@@ -79,7 +78,6 @@ void Grid::computeRowsAndColumns() {
     GridCell& cell = cells_[static_cast<std::size_t>(c)];
     cell.row += 1 - minRow;
     cell.column += 1 - minColumn;
-    cell.columnRank = cell.column;
     maxRow_ = std::max(maxRow_, cell.row);
     maxColumn_ = std::max(maxColumn_, cell.column);
   }
@@ -144,9 +142,7 @@ void Grid::creatbco() {
         slots[static_cast<std::size_t>(used++)] = p;
     }
   }
-  peerTables_[1] = table;
-  peerTables_[0] = std::move(table);
-  activePeerTable_ = 0;
+  peerTable_ = std::move(table);
 }
 
 void Grid::ensureEdgeLines() {

@@ -7,9 +7,8 @@
 
 namespace qiro {
 
-void Grid::setHexagonSize(int size, bool polygonStyle) {
+void Grid::setHexagonSize(int size, bool /*polygonStyle*/) {
   hexagonSize_ = size;
-  polygonStyle_ = polygonStyle;
   buildPolygon(shape_, hexagonSize_, rotation_);
   invalidatePositions();
 }

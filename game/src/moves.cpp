@@ -40,7 +40,6 @@ void recomputeAllowed(Grid& grid) {
     const int v = grid.cellValue(c);
     if (v <= 0) continue;
     grid.setAllowedSet(c, singleNumberSet(v));
-    if (!grid.hexagonRule()) continue;
     for (int k = 0; k < kMaxPeers; ++k) {
       const int p = grid.peer(c, k);
       if (p != 0 && grid.cellIsEmpty(p)) {

@@ -4,7 +4,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFont>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
@@ -204,11 +203,6 @@ QImage indexedCopy(const QImage& source) {
 }
 
 }  // namespace
-
-std::string resolvedFontFamily(const FontSpec& font) {
-  ensureApplication();
-  return QFontInfo(qtFont(font, Edges::kSmooth)).family().toStdString();
-}
 
 // ---- Canvas
 

@@ -132,7 +132,6 @@ void MainWindow::rightClick() {
   const Point at = windowToBoard(screen_, mouse_.x, mouse_.y);
   const int cell = grid.cellAt(at.x, at.y);
   if (cell == 0) return;
-  state_.currentCell = cell;
   requestRedraw();
   markClick(grid, cell, grid.markAt(cell, at.x, at.y), state_.markToggleOnly);
 }

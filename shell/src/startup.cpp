@@ -36,7 +36,6 @@ std::unique_ptr<MainWindow> startGame(GameSession& session, const StartOptions& 
 
   if (options.canonicalName) ensureCanonicalFileName(programBaseName(), true);
 
-  state.currentCell = 1;
   applyCellSize(session, state.cellSize);
   state.screenMode = kNoGridScreen;
   collection.fillCatalogue();

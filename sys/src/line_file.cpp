@@ -39,10 +39,6 @@ LineFile openForReading(TextView path, bool& endOfFile) {
   return openStream(path, "rb");
 }
 
-LineFile openForAppend(TextView path) {
-  return openStream(path, "ab");
-}
-
 LineFile openForWriting(TextView path) {
   return openStream(path, "wb");
 }

@@ -1,4 +1,4 @@
-// The start-up facts: title, program path, command tail, screen size and build date.
+// The start-up facts: title, program path, command tail and screen size.
 #include "sys/startup_facts.h"
 
 #include <cstdint>
@@ -33,7 +33,6 @@ void startServices(TextView title) {
   facts.programPath = Text::fromBytes(programFilePath());
   slashesForward(facts.programPath);
   facts.commandTail = commandTailOf(processCommandLine(), facts.programPath);
-  facts.buildDate.assign(buildDateStamp());
   const ScreenSize screen = primaryScreenSize();
   facts.screenWidth = asShort(screen.width);
   facts.screenHeight = asShort(screen.height);

@@ -20,7 +20,7 @@ inline TextList definitionOf(const char* tokens) {
   return definition;
 }
 
-// The grid ready for play, with its peer tables and hole lists.
+// The grid ready for play, with its peer table and hole lists.
 inline Grid gridOf(const char* tokens) {
   Grid grid;
   grid.setfromgrivecdef(definitionOf(tokens));

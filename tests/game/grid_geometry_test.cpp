@@ -23,7 +23,7 @@ TEST(GridGeometry, RotationMovesPositionsAndKeepsTheCells) {
   // At rotation 90, A is (0, 40) and B (-35, 20).
   EXPECT_EQ(grid.cellX(c), -11);
   EXPECT_EQ(grid.cellY(c), 20);
-  EXPECT_EQ(grid.hexagonCentre(grid.findHexagon("A")), (Point{0, 40}));
+  EXPECT_EQ(grid.hexagonCentre(grid.hexagonList().findSorted("A")), (Point{0, 40}));
   EXPECT_EQ(grid.cellValue(c), 4);
   EXPECT_TRUE(grid.isGiven(c));
   EXPECT_EQ(grid.cellRecord(c)->marks, 9);

@@ -35,7 +35,6 @@ TEST(Grid, OneHexagonGivesSixNumberedCellsWithRowsColumnsAndPositions) {
     EXPECT_EQ(grid.findCell(e.label), c);
     EXPECT_EQ(cell.row, e.row) << e.label;
     EXPECT_EQ(cell.column, e.column) << e.label;
-    EXPECT_EQ(cell.columnRank, e.column) << e.label;
     EXPECT_EQ(grid.cellX(c), e.x) << e.label;
     EXPECT_EQ(grid.cellY(c), e.y) << e.label;
     EXPECT_EQ(cell.value, 0);
@@ -151,7 +150,6 @@ TEST(Grid, NumbersThatNameNoCellReadAsNothingAndChangeNothing) {
   for (int c : {-1, 0, 7, 1 << 20}) {
     grid.setCellValue(c, 3);
     grid.setAllowedSet(c, 5);
-    grid.clearGiven(c);
     EXPECT_EQ(grid.cellRecord(c), nullptr) << c;
     EXPECT_EQ(grid.cellValue(c), 0) << c;
     EXPECT_FALSE(grid.cellIsEmpty(c)) << c;
@@ -191,8 +189,6 @@ TEST(Grid, CellsKeepTheirStateWhileTheGridIsPreparedAgain) {
   grid.setCellValue(4, 0);
   EXPECT_TRUE(grid.cellIsEmpty(4));
   EXPECT_FALSE(grid.allFilled());
-  grid.clearGiven(2);
-  EXPECT_FALSE(grid.isGiven(2));
 }
 
 TEST(Grid, CellNameGivesRowAndColumn) {
@@ -214,11 +210,6 @@ TEST(Grid, ReadingADefinitionReplacesTheGridBefore) {
   EXPECT_TRUE(grid.solutionMap().isEmpty());
   EXPECT_FALSE(grid.hasPeerTables());
   EXPECT_EQ(grid.name().view(), "demo");
-
-  // Its own definition list may be read again.
-  grid.setfromgrivecdef(grid.definitionList());
-  EXPECT_EQ(labelsOf(grid.definitionList()), Labels{"XF"});
-  EXPECT_EQ(grid.cellCount(), 6);
 }
 
 TEST(Grid, ResetEmptiesTheGridAndModeCAlsoResetsTheLevels) {
@@ -230,7 +221,6 @@ TEST(Grid, ResetEmptiesTheGridAndModeCAlsoResetsTheLevels) {
   EXPECT_EQ(grid.cellCount(), 0);
   EXPECT_EQ(grid.hexagonCount(), 0);
   EXPECT_TRUE(grid.hexagonList().isEmpty());
-  EXPECT_TRUE(grid.definitionList().isEmpty());
   EXPECT_FALSE(grid.hasCellArray());
   EXPECT_FALSE(grid.hasSolution());
   EXPECT_TRUE(grid.name().isEmpty());

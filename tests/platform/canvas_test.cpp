@@ -372,23 +372,42 @@ TEST(Canvas, EscapementTurnsTextCounterClockwise) {
   EXPECT_GT(ink.bottom - ink.top, 2 * (ink.right - ink.left));
 }
 
-TEST(Fonts, TheFacesTheDrawingsNameResolveToMetricCompatibleFaces) {
-  FontSpec font;
+// A line of text in the face, on a white layer of its own.
+Layer textIn(const std::string& face) {
+  Layer layer(240, 40);
+  Canvas canvas(layer);
+  FontSpec font = arial(24);
+  font.face = face;
+  canvas.setFont(font);
+  canvas.textOut(2, 2, "Hamburgefonstiv 0123");
+  return layer;
+}
+
+bool samePixels(const Layer& a, const Layer& b) {
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (a.pixel(x, y) != b.pixel(x, y)) return false;
+    }
+  }
+  return a.width() == b.width() && a.height() == b.height();
+}
+
+TEST(Fonts, TheFacesTheDrawingsNameDrawAsTheirMetricCompatibleFaces) {
   const std::array<std::pair<std::string, std::string>, 3> faces = {{
       {"Arial", "Liberation Sans"},
       {"Helvetica", "Liberation Sans"},
       {"Times New Roman", "Liberation Serif"},
   }};
-  for (const auto& [asked, resolved] : faces) {
-    font.face = asked;
-    EXPECT_EQ(resolvedFontFamily(font), resolved);
+  for (const auto& [asked, installed] : faces) {
+    EXPECT_TRUE(samePixels(textIn(asked), textIn(installed))) << asked;
   }
+  // The comparison tells faces apart.
+  EXPECT_FALSE(samePixels(textIn("Liberation Sans"), textIn("Liberation Serif")));
 }
 
 TEST(Fonts, AFaceThatIsNotInstalledFallsBackAndStillDraws) {
   FontSpec font = arial(20);
   font.face = "No Such Face Anywhere";
-  EXPECT_FALSE(resolvedFontFamily(font).empty());
   Layer layer(60, 30);
   {
     Canvas canvas(layer);

@@ -108,7 +108,6 @@ TEST_F(LineFileTest, ClosedFilesAndFoldersAreRefusedQuietly) {
   EXPECT_FALSE(openForReading(pathOf("missing"), endOfFile));
   EXPECT_FALSE(openForReading("", endOfFile));
   EXPECT_FALSE(openForWriting(pathOf("dir")));
-  EXPECT_FALSE(openForAppend(pathOf("dir")));
   EXPECT_FALSE(openForUpdate(pathOf("missing")));
   EXPECT_FALSE(exists("missing"));
 
@@ -122,7 +121,7 @@ TEST_F(LineFileTest, ClosedFilesAndFoldersAreRefusedQuietly) {
   EXPECT_TRUE(closed.close());
 }
 
-TEST_F(LineFileTest, WritingEmptiesAppendingExtendsAndUpdatingOverwritesInPlace) {
+TEST_F(LineFileTest, WritingEmptiesAndUpdatingOverwritesInPlace) {
   LineFile file = openForWriting(pathOf("w.txt"));
   ASSERT_TRUE(file);
   EXPECT_TRUE(writeLine(file, "one"));
@@ -130,15 +129,10 @@ TEST_F(LineFileTest, WritingEmptiesAppendingExtendsAndUpdatingOverwritesInPlace)
   EXPECT_TRUE(file.close());
   EXPECT_EQ(readBytes("w.txt"), "one\r\n\r\n");
 
-  file = openForAppend(pathOf("w.txt"));
-  EXPECT_TRUE(writeLine(file, "two"));
-  EXPECT_TRUE(file.close());
-  EXPECT_EQ(readBytes("w.txt"), "one\r\n\r\ntwo\r\n");
-
   file = openForUpdate(pathOf("w.txt"));
   EXPECT_TRUE(writeLine(file, "ONE"));
   EXPECT_TRUE(file.close());
-  EXPECT_EQ(readBytes("w.txt"), "ONE\r\n\r\ntwo\r\n");
+  EXPECT_EQ(readBytes("w.txt"), "ONE\r\n\r\n");
 
   file = openForWriting(pathOf("w.txt"));
   EXPECT_TRUE(file.close());

@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "text/numeric.h"
-
 namespace qiro {
 namespace {
 
@@ -45,8 +43,6 @@ TEST(StartupFacts, AreTakenFromTheSystemOnce) {
   EXPECT_FALSE(contains(facts.commandTail, facts.programPath));
   EXPECT_GT(facts.screenWidth, 0);
   EXPECT_GT(facts.screenHeight, 0);
-  EXPECT_EQ(facts.buildDate.view(), buildDateStamp());
-  EXPECT_EQ(facts.buildDate.length(), 8);
 }
 
 }  // namespace

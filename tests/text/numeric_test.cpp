@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace qiro {
@@ -78,9 +79,15 @@ TEST(BuildDate, StampIsYearMonthDay) {
   for (const Case& c : cases)
     EXPECT_EQ(dateStampOf(c.date).view(), c.stamp) << c.date;
 
-  const char* stamp = buildDateStamp();
-  EXPECT_EQ(dateStampOf(__DATE__).view(), stamp);
-  EXPECT_EQ(buildDateStamp(), stamp);  // computed once
+  // The library's own build date: another translation unit may have been compiled on
+  // another day, so only its form is checked.
+  const std::string stamp = buildDateStamp();
+  ASSERT_EQ(stamp.size(), 8U);
+  EXPECT_EQ(stamp.find_first_not_of("0123456789"), std::string::npos) << stamp;
+  const int month = std::stoi(stamp.substr(4, 2));
+  const int day = std::stoi(stamp.substr(6, 2));
+  EXPECT_TRUE(month >= 1 && month <= 12 && day >= 1 && day <= 31) << stamp;
+  EXPECT_EQ(buildDateStamp(), buildDateStamp());  // computed once
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -30,19 +29,8 @@ TEST_F(Scratch, Conversions) {
         Padded{42, 40, "00000000042"}}) {          // and above 11 as 11
     EXPECT_STREQ(paddedNumberText(p.n, p.width), p.text) << p.n << " width " << p.width;
   }
-  EXPECT_STREQ(realText(1.5), "1.500000");
-  EXPECT_STREQ(realText(0.25), "0.250000");
-  EXPECT_STREQ(realText(-0.5), "-0.500000");
   EXPECT_STREQ(charText('x'), "x");
   EXPECT_STREQ(charText('\xE9'), "\xE9");
-}
-
-TEST_F(Scratch, HugeRealsAreCutToTheirReservation) {
-  const std::string cut = realText(1e300);
-  EXPECT_EQ(cut.size(), 20U);
-  EXPECT_EQ(cut.substr(0, 5), "10000");
-  EXPECT_EQ(std::strlen(realText(-1.7e308)), 20U);
-  EXPECT_STREQ(realText(INFINITY), "inf");
 }
 
 TEST_F(Scratch, ResultsLieSideBySideUntilTheAreaWraps) {
@@ -71,8 +59,7 @@ TEST_F(Scratch, EveryReservationFitsAtTheEndOfTheArea) {
            ScratchArea::cursor() + 4 <= ScratchArea::kSize) {
       charText('a');
     }
-    const char* results[] = {numberText(INT_MIN), paddedNumberText(INT_MIN, 11), realText(-1e300),
-                             charText('z')};
+    const char* results[] = {numberText(INT_MIN), paddedNumberText(INT_MIN, 11), charText('z')};
     for (const char* r : results) {
       const int at = ScratchArea::offsetOf(r);
       ASSERT_GE(at, 0);

@@ -13,12 +13,7 @@ namespace {
 class Primitives : public ::testing::Test {
  protected:
   Primitives() {
-    dc.setResolution(100, 100);
-    dc.setPageSize(100, 100);
-    dc.setPrintableSize(100, 100);
-    dc.centreOrigin();
-    dc.setOriginMm(0, 0);
-    dc.setDevice(&canvas);
+    dc.setUpScreenPage(100, 100, 100, 50, 50, &canvas);
     dc.setPen(1, kBlue);
     dc.setBrush(kYellow);
   }

@@ -75,13 +75,6 @@ const char* paddedNumberText(std::int32_t n, int width) {
   return commit(place, padded + (total - width), static_cast<std::size_t>(width));
 }
 
-const char* realText(double x) {
-  char* place = placeFor(21);
-  char text[400];  // "%f" of the largest double needs 317 characters
-  const int len = std::snprintf(text, sizeof text, "%f", x);
-  return commit(place, text, static_cast<std::size_t>(std::clamp(len, 0, 20)));
-}
-
 const char* charText(char c) {
   char* place = placeFor(3);
   return commit(place, &c, c == '\0' ? 0 : 1);

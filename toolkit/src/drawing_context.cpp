@@ -17,13 +17,6 @@ namespace {
 
 constexpr double kMmPerInch = 25.4;
 
-// px x 25.4 / dpi, truncated, in whole numbers so an exact result never comes out one
-// short.
-int millimetresOf(int px, int dpi) {
-  return static_cast<int>(static_cast<std::int64_t>(px) * 254 /
-                          (static_cast<std::int64_t>(dpi) * 10));
-}
-
 }  // namespace
 
 // ---- Set-up
@@ -31,86 +24,19 @@ int millimetresOf(int px, int dpi) {
 void DrawingContext::setResolution(int x, int y) {
   resolutionX_ = x;
   resolutionY_ = y;
-  recomputeMillimetres();
 }
 
-void DrawingContext::setPageSize(int widthPx, int heightPx) {
-  pageWidthPx_ = widthPx;
-  pageHeightPx_ = heightPx;
-  recomputeMillimetres();
-}
-
-void DrawingContext::setUpScreenPage(int dotsPerInch, int width, int height, int originX,
+void DrawingContext::setUpScreenPage(int dotsPerInch, int /*width*/, int /*height*/, int originX,
                                      int originY, Canvas* device) {
   setResolution(dotsPerInch, dotsPerInch);
-  setPageSize(width, height);
-  setPrintableSize(width, height);
   setBaseOrigin(originX, originY);
   setOriginMm(0, 0);
   setDevice(device);
 }
 
-void DrawingContext::setPrintableSize(int widthPx, int heightPx) {
-  printableWidthPx_ = widthPx;
-  printableHeightPx_ = heightPx;
-  usableWidthPx_ = widthPx;
-  usableHeightPx_ = heightPx;
-  recomputeMillimetres();
-}
-
-void DrawingContext::recomputeMillimetres() {
-  if (resolutionX_ <= 0 || resolutionY_ <= 0) return;
-  printableWidthPx_ = minOf(printableWidthPx_, pageWidthPx_);
-  printableHeightPx_ = minOf(printableHeightPx_, pageHeightPx_);
-  usableWidthPx_ = minOf(usableWidthPx_, pageWidthPx_);
-  usableHeightPx_ = minOf(usableHeightPx_, pageHeightPx_);
-  pageWidthMm_ = millimetresOf(pageWidthPx_, resolutionX_);
-  pageHeightMm_ = millimetresOf(pageHeightPx_, resolutionY_);
-  printableWidthMm_ = millimetresOf(printableWidthPx_, resolutionX_);
-  printableHeightMm_ = millimetresOf(printableHeightPx_, resolutionY_);
-  usableWidthMm_ = millimetresOf(usableWidthPx_, resolutionX_);
-  usableHeightMm_ = millimetresOf(usableHeightPx_, resolutionY_);
-}
-
-void DrawingContext::setLabel(TextView label) {
-  label_.assign(label);
-  labelled_ = true;
-  // That printer driver's pages are placed from their bottom edge.
-  if (containsIgnoreCase(label_, "pdfcreator")) {
-    bottomOrigin_ = true;
-    centreOrigin();
-  }
-}
-
-void DrawingContext::centreOrigin() {
-  baseOriginX_ = usableWidthPx_ / 2;
-  baseOriginY_ = bottomOrigin_ ? pageHeightPx_ - usableHeightPx_ / 2 : usableHeightPx_ / 2;
-}
-
 void DrawingContext::setBaseOrigin(int x, int y) {
   baseOriginX_ = x;
   baseOriginY_ = y;
-}
-
-void DrawingContext::copyFrom(const DrawingContext& other) {
-  device_ = other.device_;
-  label_.assign(other.label_);
-  resolutionX_ = other.resolutionX_;
-  resolutionY_ = other.resolutionY_;
-  baseOriginX_ = other.baseOriginX_;
-  baseOriginY_ = other.baseOriginY_;
-  labelled_ = other.labelled_;
-  bottomOrigin_ = other.bottomOrigin_;
-  pageWidthPx_ = other.pageWidthPx_;
-  pageHeightPx_ = other.pageHeightPx_;
-  printableWidthPx_ = other.printableWidthPx_;
-  printableHeightPx_ = other.printableHeightPx_;
-  recomputeMillimetres();
-  usableWidthPx_ = other.usableWidthPx_;
-  usableHeightPx_ = other.usableHeightPx_;
-  usableWidthMm_ = other.usableWidthMm_;
-  usableHeightMm_ = other.usableHeightMm_;
-  zoom_ = other.zoom_;
 }
 
 // ---- Conversions
@@ -125,16 +51,6 @@ int DrawingContext::mmToPixelsX(float mm) const {
 int DrawingContext::mmToPixelsY(float mm) const {
   return truncToShort(static_cast<double>(static_cast<float>(resolutionY_) * mm * zoom_) /
                       kMmPerInch);
-}
-
-float DrawingContext::pixelsToMmX(int px) const {
-  const double dots = resolutionX_ * static_cast<double>(zoom_);
-  return dots == 0 ? 0.0F : static_cast<float>(px * kMmPerInch / dots);
-}
-
-float DrawingContext::pixelsToMmY(int px) const {
-  const double dots = resolutionY_ * static_cast<double>(zoom_);
-  return dots == 0 ? 0.0F : static_cast<float>(px * kMmPerInch / dots);
 }
 
 int DrawingContext::from600(int value) const {

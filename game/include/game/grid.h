@@ -19,8 +19,7 @@ struct GridCell {
   int y = 0;
   int row = 0;     // 1 at the top
   int column = 0;  // 1 at the left
-  int columnRank = 0;
-  int value = 0;  // 0 when empty
+  int value = 0;   // 0 when empty
   NumberSet allowed = 0;
   NumberSet marks = 0;
   bool given = false;
@@ -72,8 +71,8 @@ class Grid {
   void clearGridData();
 
   void setName(TextView name);
-  // Reads a definition (a copy is kept as the definition list) into the hexagon list,
-  // cell list and solution map, then derives the cells.
+  // Reads a definition into the hexagon list, cell list and solution map, then derives
+  // the cells.
   void setfromgrivecdef(const TextList& definition);
 
   // Each runs only while its item is missing or invalid, after what it depends on.
@@ -85,13 +84,14 @@ class Grid {
   void ftbco();
   void ensureEdgeLines();
   void ensureHoleLists();
-  // Rebuilds both peer tables from the peer list.
+  // Rebuilds the peer table from the peer list.
   void creatbco();
   // Everything play and a paint need, in order: the derived lists, the level and the moves
   // queued by a restored game. Run after every change; painting only reads.
   void prepareForPlay();
 
-  // Geometry. Either change moves every position, so both invalidate them.
+  // Geometry. Either change moves every position, so both invalidate them. The cell style
+  // does not change the shape.
   void setHexagonSize(int size, bool polygonStyle);
   void setRotation(int degrees);
   const HexPolygon& hexagonShapeOf() const { return shape_; }
@@ -109,11 +109,9 @@ class Grid {
   int touchingHexagonAt(int x, int y);
 
   int findCell(TextView label) const;
-  int findHexagon(TextView label) const;
   int cellValue(int c) const;
   void setCellValue(int c, int n);
   bool isGiven(int c) const;
-  void clearGiven(int c);
   bool cellIsEmpty(int c) const;
   bool cellIsFilled(int c) const;
   NumberSet allowedSet(int c) const;
@@ -123,7 +121,7 @@ class Grid {
   int cellX(int c) const;
   int cellY(int c) const;
   Point hexagonCentre(int h) const;
-  // Slot k of cell c in the active peer table.
+  // Slot k of cell c in the peer table.
   int peer(int c, int k) const;
   static bool isAbVertex(TextView label);
   bool isAbCell(int c) const;
@@ -145,25 +143,20 @@ class Grid {
   int rotation() const { return rotation_; }
   int maxRow() const { return maxRow_; }
   int maxColumn() const { return maxColumn_; }
-  bool polygonStyle() const { return polygonStyle_; }
-  bool hexagonRule() const { return hexagonRule_; }
-  bool fullHexagonsOnly() const { return fullHexagonsOnly_; }
   bool hasSolution() const { return hasSolution_; }
   const GridFlags& flags() const { return flags_; }
   // The level code records whether the solution is in the cells.
   void setSolutionLoaded(bool loaded) { flags_.solutionLoaded = loaded; }
   bool hasHexagonTable() const { return !centres_.empty(); }
   bool hasCellArray() const { return !cells_.empty(); }
-  bool hasPeerTables() const { return !peerTables_[0].empty(); }
+  bool hasPeerTables() const { return !peerTable_.empty(); }
   GridLevels& levels() { return levels_; }
   const GridLevels& levels() const { return levels_; }
 
-  const TextList& definitionList() const { return definition_; }
   const TextList& hexagonList() const { return hexagons_; }
   const TextList& partialList() const { return partial_; }
   const TextList& cellList() const { return cellLabels_; }
   const TextList& touchingList() const { return touching_; }
-  const TextList& peerList() const { return peerLines_; }
   const TextList& links1() const { return links1_; }
   const TextList& links2() const { return links2_; }
   const TextList& holeList() const { return holes_; }
@@ -190,8 +183,7 @@ class Grid {
   Text name_;
   std::vector<Point> centres_;  // full hexagons, then partial ones
   std::vector<GridCell> cells_;
-  std::array<std::vector<PeerSlots>, 2> peerTables_;
-  int activePeerTable_ = 0;
+  std::vector<PeerSlots> peerTable_;
   HexPolygon shape_;
   int hexagonCount_ = 0;
   int partialCount_ = 0;
@@ -203,10 +195,6 @@ class Grid {
   GridLevels levels_;
   int maxRow_ = 0;
   int maxColumn_ = 0;
-  bool polygonStyle_ = false;
-  bool hexagonRule_ = true;
-  bool fullHexagonsOnly_ = false;
-  TextList definition_;
   TextList hexagons_;
   TextList partial_;
   TextList cellLabels_;

@@ -35,7 +35,7 @@ std::span<const Tone> tonesFor(PlayOutcome outcome);
 
 // Every empty cell allows the numbers no peer holds; a filled cell allows its own.
 void recomputeAllowed(Grid& grid);
-// What follows reading a definition into a grid: its cell records and peer tables when
+// What follows reading a definition into a grid: its cell records and peer table when
 // missing, then fresh allowed sets.
 void runPostLoadSteps(Grid& grid);
 bool isAllowed(const Grid& grid, int cell, int n);

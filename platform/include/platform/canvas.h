@@ -47,9 +47,6 @@ struct TextSize {
   int height = 0;
 };
 
-// The family a font resolves to on this machine.
-std::string resolvedFontFamily(const FontSpec& font);
-
 class Layer;
 class Bitmap;
 

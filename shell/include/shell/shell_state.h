@@ -20,8 +20,6 @@ struct ShellState {
   int currentGridNumber = 0;
   // Placed by a click, 0 to 6; 0 erases.
   int selectedNumber = 1;
-  // Of the grid in play.
-  int currentCell = 1;
   // The language of every visible text; French when false.
   bool englishUi = false;
   // The zoom step: kMinCellSize to kMaxCellSize by kCellSizeStep.

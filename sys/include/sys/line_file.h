@@ -31,7 +31,6 @@ class LineFile {
 
 // Opens with "rb" and clears the end-of-file flag; a folder does not open.
 LineFile openForReading(TextView path, bool& endOfFile);
-LineFile openForAppend(TextView path);
 LineFile openForWriting(TextView path);
 // Opens with "rb+": reading and writing in place, nothing created or emptied.
 LineFile openForUpdate(TextView path);

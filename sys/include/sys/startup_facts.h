@@ -11,7 +11,6 @@ struct StartupFacts {
   Text commandTail;       // the command line without the program path: the arguments
   int screenWidth = 0;    // the primary screen, in pixels
   int screenHeight = 0;
-  Text buildDate;  // the build-date stamp, yyyymmdd
 };
 
 // Fills the facts; the program runs it once, early in its start.

@@ -22,8 +22,6 @@ struct ScratchArea {
 const char* numberText(std::int32_t n);
 // Zero-filled to width, then only its last width characters; width is kept within 1..11.
 const char* paddedNumberText(std::int32_t n, int width);
-// Fixed notation with six decimals, cut to the 20 characters its reservation holds.
-const char* realText(double x);
 const char* charText(char c);
 
 }  // namespace qiro

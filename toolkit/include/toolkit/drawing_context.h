@@ -12,35 +12,22 @@ namespace qiro {
 
 class DrawingContext {
  public:
-  // Set-up. Each size setter recomputes the millimetre figures (when both resolutions
-  // are above 0), after clamping printable and usable sizes to the page.
+  // Set-up.
   void setResolution(int x, int y);
-  void setPageSize(int widthPx, int heightPx);
-  // Also sets the usable size.
-  void setPrintableSize(int widthPx, int heightPx);
   void setZoom(float factor) { zoom_ = factor; }
-  // A label containing "pdfcreator" (any case) places the base origin from the bottom
-  // edge.
-  void setLabel(TextView label);
-  void centreOrigin();
   // Only the base origin; setOriginMm(0, 0) moves the current origin onto it.
   void setBaseOrigin(int x, int y);
   // A screen page of width x height pixels at dotsPerInch, whose base and current origin
   // are device pixel (originX, originY), drawn on device: the set-up of every off-screen
-  // drawing of a board or a page.
+  // drawing of a board or a page. Nothing is placed by the page's size, so it is not kept.
   void setUpScreenPage(int dotsPerInch, int width, int height, int originX, int originY,
                        Canvas* device);
   // The canvas drawn on; a context whose canvas has ended draws nothing.
   void setDevice(Canvas* device) { device_ = CanvasLink(device); }
-  // Device, label, resolutions, base origin, flags, page, printable and usable sizes and
-  // zoom; not the current origin or the origin stack.
-  void copyFrom(const DrawingContext& other);
 
   // Conversions, truncated toward zero; pixel results stay within 16 bits.
   int mmToPixelsX(float mm) const;
   int mmToPixelsY(float mm) const;
-  float pixelsToMmX(int px) const;
-  float pixelsToMmY(int px) const;
   // Pixels at 600 dots per inch to device pixels, halves rounded up.
   int from600(int value) const;
 
@@ -84,35 +71,12 @@ class DrawingContext {
   const BrushHolder& brush() const { return brush_; }
   FontHolder& font() { return font_; }
   const FontHolder& font() const { return font_; }
-  float zoom() const { return zoom_; }
-  const Text& label() const { return label_; }
   const Text& originStack() const { return originStack_; }
-  int resolutionX() const { return resolutionX_; }
-  int resolutionY() const { return resolutionY_; }
-  int baseOriginX() const { return baseOriginX_; }
-  int baseOriginY() const { return baseOriginY_; }
   int originX() const { return originX_; }
   int originY() const { return originY_; }
-  bool labelled() const { return labelled_; }
-  bool bottomOrigin() const { return bottomOrigin_; }
-  int pageWidthPx() const { return pageWidthPx_; }
-  int pageHeightPx() const { return pageHeightPx_; }
-  int pageWidthMm() const { return pageWidthMm_; }
-  int pageHeightMm() const { return pageHeightMm_; }
-  int printableWidthPx() const { return printableWidthPx_; }
-  int printableHeightPx() const { return printableHeightPx_; }
-  int printableWidthMm() const { return printableWidthMm_; }
-  int printableHeightMm() const { return printableHeightMm_; }
-  int usableWidthPx() const { return usableWidthPx_; }
-  int usableHeightPx() const { return usableHeightPx_; }
-  int usableWidthMm() const { return usableWidthMm_; }
-  int usableHeightMm() const { return usableHeightMm_; }
 
  private:
-  void recomputeMillimetres();
-
   float zoom_ = 1.0F;
-  Text label_;
   Text originStack_;
   CanvasLink device_;
   PenHolder pen_;
@@ -124,20 +88,6 @@ class DrawingContext {
   int baseOriginY_ = 0;
   int originX_ = 0;
   int originY_ = 0;
-  bool labelled_ = false;
-  bool bottomOrigin_ = false;
-  int pageWidthPx_ = 0;
-  int pageHeightPx_ = 0;
-  int pageWidthMm_ = 0;
-  int pageHeightMm_ = 0;
-  int printableWidthPx_ = 0;
-  int printableHeightPx_ = 0;
-  int printableWidthMm_ = 0;
-  int printableHeightMm_ = 0;
-  int usableWidthPx_ = 0;
-  int usableHeightPx_ = 0;
-  int usableWidthMm_ = 0;
-  int usableHeightMm_ = 0;
 };
 
 }  // namespace qiro
