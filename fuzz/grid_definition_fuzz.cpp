@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Grid grid;
   grid.setfromgrivecdef(definitionTokensOf(input.lines()));
   grid.setRotation(60 * (shape % 6));
-  grid.setHexagonSize(20 + 10 * ((shape / 6) % 8), (shape & 0x80) != 0);
+  grid.setHexagonSize(20 + 10 * ((shape / 6) % 8));
   grid.prepareForPlay();
   grid.ftbco();
   grid.ensureEdgeLines();

@@ -7,13 +7,6 @@
 
 namespace qiro {
 
-namespace {
-
-// The cell style that draws hexagons as polygons; this game never sets it.
-constexpr int kPolygonCellStyle = 9;
-
-}  // namespace
-
 bool GridCollection::findBuiltinGrid(TextView key) {
   collectionEdition_ = kCollectionEdition;
   const BuiltinGrid* entry = findBuiltinEntry(key);
@@ -50,7 +43,7 @@ void GridCollection::prepareLoadedGrid(Board& board) {
   }
   setDifficultyPercentage(grid, board.difficulty());
   grid.setRotation(board.rotation());
-  grid.setHexagonSize(board.cellSizePx(), board.cellStyle() == kPolygonCellStyle);
+  grid.setHexagonSize(board.cellSizePx());
 }
 
 Text GridCollection::catalogueKey(int n) const {

@@ -20,7 +20,7 @@ void Grid::resetGrid(char mode) {
   levels_.selectedThreshold = 100;
   levels_.effectiveThreshold = 100;
   levels_.appliedThreshold = 0;
-  setHexagonSize(40, false);
+  setHexagonSize(40);
   computeMarkTable();
 }
 

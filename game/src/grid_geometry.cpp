@@ -7,7 +7,7 @@
 
 namespace qiro {
 
-void Grid::setHexagonSize(int size, bool /*polygonStyle*/) {
+void Grid::setHexagonSize(int size) {
   hexagonSize_ = size;
   buildPolygon(shape_, hexagonSize_, rotation_);
   invalidatePositions();

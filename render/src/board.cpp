@@ -59,7 +59,7 @@ void Board::setCellSizePx(int size) {
   cellSizePx_ = size;
   // 55 % in whole numbers: the same truncation as size x 0.55 without a rounding doubt.
   numberFontHeight_ = size * 55 / 100;
-  grid_->setHexagonSize(size, cellStyle_ == 9);
+  grid_->setHexagonSize(size);
 }
 
 void Board::setCellStyle(int style) {

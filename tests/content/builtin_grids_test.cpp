@@ -112,7 +112,7 @@ TEST(BuiltinGrids, SelectableGridsGrowAndOfferAHoleAndAClosedHexagon) {
   // The largest fits a 1280 x 1024 screen at zoom 40 with the window at (60, 60), the
   // left column of 80 pixels and a frame of 8 pixels with a 31-pixel caption.
   Grid largest = gridOfEntry(builtinGrids()[4]);
-  largest.setHexagonSize(40, false);
+  largest.setHexagonSize(40);
   largest.ensurePositions();
   const Box box = largest.boundingBox();
   EXPECT_LE(80 + (box.right - box.left) + 2 * 8, 1280 - 60);

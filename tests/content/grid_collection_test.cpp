@@ -65,7 +65,7 @@ TEST_F(GridCollectionTest, SameKeyTwiceIsReadOnce) {
   const int c = firstEmptyCell(grid);
   ASSERT_NE(c, 0);
   grid.setCellValue(c, 5);
-  grid.setHexagonSize(13, false);
+  grid.setHexagonSize(13);
 
   ASSERT_TRUE(collection.loadBuiltinGrid(board, "2026-1"));
   grid.prepareForPlay();

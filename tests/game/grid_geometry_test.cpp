@@ -35,7 +35,7 @@ TEST(GridGeometry, HexagonSizeScalesPositionsAndTheMarkTableFollowsWhenAsked) {
   Grid grid = gridOf("X");
   EXPECT_EQ(grid.markPosition(1, 1), (Point{20, 22}));   // ":AB" at (20, 11)
   EXPECT_EQ(grid.markPosition(2, 6), (Point{20, -22}));  // ":AF" at (20, -11)
-  grid.setHexagonSize(80, false);
+  grid.setHexagonSize(80);
   grid.prepareForPlay();
   EXPECT_EQ(grid.cellX(1), 40);
   EXPECT_EQ(grid.cellY(1), 23);

@@ -20,7 +20,7 @@ class LayoutFixture : public ::testing::Test {
  protected:
   LayoutFixture() {
     grid = gridOf(kTokens);
-    grid.setHexagonSize(40, false);
+    grid.setHexagonSize(40);
   }
 
   // A screen large enough for the board, narrowed and shortened by the overflow wanted.

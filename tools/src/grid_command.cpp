@@ -76,7 +76,7 @@ int runGridCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out, 
   };
   if (!readDefinitionArguments("grid", args, options, definition, err)) return kToolUsageError;
   Grid grid;
-  grid.setHexagonSize(size, false);
+  grid.setHexagonSize(size);
   grid.setRotation(rotation);
   grid.setfromgrivecdef(definition);
   deriveAll(grid);

@@ -90,9 +90,8 @@ class Grid {
   // queued by a restored game. Run after every change; painting only reads.
   void prepareForPlay();
 
-  // Geometry. Either change moves every position, so both invalidate them. The cell style
-  // does not change the shape.
-  void setHexagonSize(int size, bool polygonStyle);
+  // Geometry. Either change moves every position, so both invalidate them.
+  void setHexagonSize(int size);
   void setRotation(int degrees);
   const HexPolygon& hexagonShapeOf() const { return shape_; }
   Box boundingBox() const;
