@@ -83,7 +83,9 @@ void MainWindow::leftClick(DevicePoint point) {
     requestRedraw();
     const PlayResult result = session_.playCell(cell);
     switch (result.outcome) {
-      case PlayOutcome::kSolved:  // the session noted it for the solved sequence
+      case PlayOutcome::kSolved:
+        // The sequence runs once the paint of the last number is over.
+        solvedDue_ = true;
         break;
       case PlayOutcome::kRefused:
         playSound(Sound::kRefusal);

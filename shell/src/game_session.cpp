@@ -42,9 +42,7 @@ bool GameSession::loadGrid(int n) {
 
 PlayResult GameSession::playCell(int c) {
   recomputeAllowed(grid);
-  const PlayResult result = playCurrent(grid, history, c, state.selectedNumber);
-  if (result.outcome == PlayOutcome::kSolved) state.solvedPending = true;
-  return result;
+  return playCurrent(grid, history, c, state.selectedNumber);
 }
 
 void GameSession::returnToGiven() {

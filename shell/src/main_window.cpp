@@ -166,10 +166,6 @@ void MainWindow::onPaint(Window& window, Canvas& canvas) {
     helpArmed_ = false;
     helpDue_ = true;
   }
-  if (state_.solvedPending) {
-    state_.solvedPending = false;
-    solvedDue_ = true;
-  }
   if (helpDue_ || solvedDue_ || !iconShown_ || fileNotice_.isNotEmpty())
     window.startTimer(kAfterPaintTimerId, 0);
 }

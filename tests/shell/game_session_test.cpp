@@ -67,7 +67,6 @@ TEST_F(GameSessionTest, AGridPlayedToTheEndIsSolvedItsTimeStopsAndItsSaveComesBa
     ++moves;
   }
   EXPECT_EQ(last, PlayOutcome::kSolved);
-  EXPECT_TRUE(session.state.solvedPending);
   EXPECT_TRUE(session.grid.allFilled());
   EXPECT_TRUE(session.history.canUndo());
 

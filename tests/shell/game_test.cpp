@@ -60,6 +60,16 @@ class Game : public GameFixture {
     return 0;
   }
   Stopwatch& stopwatch() { return session.stopwatches.of(state().currentGridNumber); }
+  // "S", Yes, and OK in the information box that follows: that box, a notice.
+  ShownBox saveWithANotice() {
+    answers.queue(kAnswerYes);
+    answers.queue(kAnswerOk);
+    command(kIdSave);
+    const std::vector<ShownBox> boxes = takeBoxes();
+    EXPECT_EQ(boxes.size(), 2U);
+    EXPECT_EQ(boxes.back().flags, kNoticeFlags);
+    return boxes.back();
+  }
   Text message(int kind, int n = 0) {
     return n == 0 ? messageOf(state(), kind) : messageOf(state(), kind, n);
   }
@@ -520,16 +530,11 @@ TEST_F(Game, AFailedSaveShowsTheReasonAndKeepsTheGame) {
   start("missing-folder/prefs.TXT");
   const int c = emptyCell();
   place(c);
-  answers.queue(kAnswerYes);
-  answers.queue(kAnswerOk);
-  command(kIdSave);
-  const std::vector<ShownBox> boxes = takeBoxes();
-  ASSERT_EQ(boxes.size(), 2U);
-  EXPECT_EQ(boxes[1].flags, kNoticeFlags);
-  EXPECT_NE(boxes[1].text.find("enregistr"), std::string::npos) << boxes[1].text;
+  const std::string notice = saveWithANotice().text;
+  EXPECT_NE(notice.find("enregistr"), std::string::npos) << notice;
   // The file the player knows, with the system's reason.
-  EXPECT_NE(boxes[1].text.find("missing-folder/prefs.TXT :\n"), std::string::npos) << boxes[1].text;
-  EXPECT_NE(boxes[1].text.find(std::generic_category().message(ENOENT)), std::string::npos);
+  EXPECT_NE(notice.find("missing-folder/prefs.TXT :\n"), std::string::npos) << notice;
+  EXPECT_NE(notice.find(std::generic_category().message(ENOENT)), std::string::npos);
   EXPECT_EQ(grid().cellValue(c), solutionOf(c));
   EXPECT_NE(game->window(), nullptr);
 }
@@ -554,13 +559,8 @@ TEST_F(Game, AnUnreadableFileIsToldAtTheStartAndKeptAsideByTheFirstSave) {
   EXPECT_FALSE(state().englishUi);
 
   place(emptyCell());
-  answers.queue(kAnswerYes);
-  answers.queue(kAnswerOk);
-  command(kIdSave);
+  const std::string notice = saveWithANotice().text;
   setReadFaultForTesting({});
-  boxes = takeBoxes();
-  ASSERT_EQ(boxes.size(), 2U);
-  const std::string& notice = boxes[1].text;
   const std::size_t at = notice.find("sous le nom\n");
   ASSERT_NE(at, std::string::npos) << notice;
   const std::filesystem::path aside(notice.substr(at + 12));
@@ -575,17 +575,12 @@ TEST_F(Game, ASaveKeepsAnotherGamesGridAndNamesTheGridItReplaces) {
   place(emptyCell());
   // Meanwhile another game in the same folder saves grid 1 and grid 2.
   writeBytes(kPreferences, "ver=3.6\r\ngri=2\r\ngv1:A=HHK\r\ngv2:A=QQ\r\ntps2=40\r\n");
-  answers.queue(kAnswerYes);
-  answers.queue(kAnswerOk);
-  command(kIdSave);
-  const std::vector<ShownBox> boxes = takeBoxes();
-  ASSERT_EQ(boxes.size(), 2U);
-  EXPECT_EQ(boxes[1].flags, kNoticeFlags);
-  EXPECT_NE(boxes[1].text.find("La grille #1, enregistr\xE9"
-                               "e entre-temps par une autre partie, est remplac\xE9"
-                               "e par celle-ci."),
+  const std::string notice = saveWithANotice().text;
+  EXPECT_NE(notice.find("La grille #1, enregistr\xE9"
+                        "e entre-temps par une autre partie, est remplac\xE9"
+                        "e par celle-ci."),
             std::string::npos)
-      << boxes[1].text;
+      << notice;
   const std::string saved = readBytes(kPreferences);
   EXPECT_NE(saved.find("gv1:A=" + std::string(encodeState(grid()).view())), std::string::npos);
   EXPECT_NE(saved.find("gv2:A=QQ\r\ntps2=40\r\n"), std::string::npos) << saved;

@@ -51,8 +51,6 @@ struct ShellState {
   bool showAllowed = false;
   // Toolbar controls may be created.
   bool childWindowsAllowed = false;
-  // The grid was just completed.
-  bool solvedPending = false;
   // The main window is minimised.
   bool minimizedPause = false;
   // The chronometer stops while a dialog is open; the first grid load clears it.
