@@ -18,7 +18,7 @@ Text windowTitle() {
 
 Text programBaseName() {
   std::string name = "Q-I-RO-demo#";
-  name.replace(name.find('#'), 1, numberText(kCollectionEdition));
+  name.replace(name.find('#'), 1, numberText(kCollectionEdition).view());
   return Text(name);
 }
 

@@ -1,27 +1,34 @@
-// Conversions of numbers and characters to short texts, kept in a rotating scratch area.
+// Conversions of numbers and characters to short texts, each answered by value.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
+
+#include "text/text.h"
 
 namespace qiro {
 
-// One process-wide block of 150 bytes. Each conversion writes its result behind the
-// previous one, or back at the start when its reservation would not fit, so a result
-// stays intact until later conversions have wrapped round the block. Results that
-// must live longer are copied into a Text at once.
-struct ScratchArea {
-  static constexpr int kSize = 150;
-  // Offset of a result within the block, or -1 for a pointer outside it.
-  static int offsetOf(const char* result);
-  // The offset the next conversion starts from.
-  static int cursor();
-  // Back to a fresh area (the state at program start).
-  static void reset();
+// The result of a conversion: at most 23 bytes, zero-terminated, its own. Read it in the
+// expression that made it, or copy it into a Text; a view kept past that expression would
+// outlive it.
+class ShortText {
+ public:
+  explicit ShortText(std::string_view bytes);
+  operator TextView() const { return view(); }
+  std::string_view view() const { return {bytes_.data(), size_}; }
+  const char* c_str() const { return bytes_.data(); }
+
+ private:
+  std::array<char, 24> bytes_{};
+  std::size_t size_ = 0;
 };
 
-const char* numberText(std::int32_t n);
+ShortText numberText(std::int32_t n);
 // Zero-filled to width, then only its last width characters; width is kept within 1..11.
-const char* paddedNumberText(std::int32_t n, int width);
-const char* charText(char c);
+ShortText paddedNumberText(std::int32_t n, int width);
+// The empty text for the zero byte, which a text cannot hold.
+ShortText charText(char c);
 
 }  // namespace qiro
