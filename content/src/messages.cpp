@@ -66,37 +66,37 @@ Text gridFacts(TextView name, TextView cells, bool english) {
 
 }  // namespace
 
-Text composeMessage(int kind, TextView argument1, TextView argument2, Language language) {
+Text composeMessage(MessageKind kind, TextView argument1, TextView argument2, Language language) {
   const bool english = language == Language::kEnglish;
   using namespace stored;
   switch (kind) {
-    case 2:
+    case MessageKind::kHelpNotice:
       return english ? joined(kHelpNoticeEn, " \n  ") : joined(kHelpNoticeFr, " \n  ");
-    case 3:
+    case MessageKind::kInfoPage4:
       return english ? joined(kInfoPage4En, " \n ") : joined(kInfoPage4Fr, "\n\n\n\n");
-    case 4:
+    case MessageKind::kLoadGridQuestion:
       return loadQuestion(argument1, english);
-    case 5:
+    case MessageKind::kGridInUseQuestion:
       return gridInUse(argument1, english);
-    case 6:
+    case MessageKind::kCongratulation:
       return congratulation(argument1, english);
-    case 7:
+    case MessageKind::kGridFacts:
       return gridFacts(argument1, argument2, english);
-    case 8:
+    case MessageKind::kPauseQuestion:
       return plainText(english ? kPauseQuestionEn : kPauseQuestionFr);
-    case 9:
+    case MessageKind::kQuitQuestion:
       return plainText(english ? kQuitQuestionEn : kQuitQuestionFr);
-    case 10:
+    case MessageKind::kFixedNumbersQuestion:
       return english ? plainText(kFixedNumbersQuestionEn) : Text("Retour valeurs fixes?");
-    case 11:
+    case MessageKind::kSaveQuestion:
       return plainText(english ? kSaveQuestionEn : kSaveQuestionFr);
-    case 12:
+    case MessageKind::kSaveSolvedQuestion:
       return plainText(english ? kSaveSolvedQuestionEn : kSaveSolvedQuestionFr);
-    case 13:
+    case MessageKind::kInfoPage5:
       return english ? joined(kInfoPage5En, " \n\n", "\n") : joined(kInfoPage5Fr, " \n \n", "\n");
-    case 14:
+    case MessageKind::kInfoPage3:
       return english ? joined(kInfoPage3En, "\n") : joined(kInfoPage3Fr, "\n\n");
-    case 15:
+    case MessageKind::kInfoPage2:
       return english ? joined(kInfoPage2En, "\n\n") : joined(kInfoPage2Fr, "\n\n");
     default:
       return Text();

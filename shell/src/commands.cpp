@@ -130,18 +130,19 @@ void MainWindow::informationPages() {
   pauseForDialog();
   const Grid& grid = session_.grid;
   const Text cells(numberText(grid.cellCount()));
-  bool confirmed = showPage(messageOf(state_, 7, grid.name(), cells));
-  for (const int kind : {15, 14, 3, 13}) {
+  bool confirmed = showPage(messageOf(state_, MessageKind::kGridFacts, grid.name(), cells));
+  for (const MessageKind kind : {MessageKind::kInfoPage2, MessageKind::kInfoPage3,
+                                 MessageKind::kInfoPage4, MessageKind::kInfoPage5}) {
     if (!confirmed) break;
     confirmed = showPage(messageOf(state_, kind));
   }
-  if (confirmed) showNotice(messageOf(state_, 2));
+  if (confirmed) showNotice(messageOf(state_, MessageKind::kHelpNotice));
   resumeAfterDialog();
 }
 
 void MainWindow::pause() {
   pauseForDialog();
-  if (askQuestion(Question::kPause, messageOf(state_, 8))) {
+  if (askQuestion(Question::kPause, messageOf(state_, MessageKind::kPauseQuestion))) {
     tooltip_.hide();
     if (window_) window_->minimise();
     state_.minimizedPause = true;
@@ -151,7 +152,8 @@ void MainWindow::pause() {
 
 void MainWindow::returnToFixed() {
   pauseForDialog();
-  if (askQuestion(Question::kReturnToFixed, messageOf(state_, 10))) {
+  if (askQuestion(Question::kReturnToFixed,
+                  messageOf(state_, MessageKind::kFixedNumbersQuestion))) {
     session_.returnToGiven();
     requestRedraw();
   }
@@ -160,7 +162,8 @@ void MainWindow::returnToFixed() {
 
 bool MainWindow::save(bool askFirst) {
   pauseForDialog();
-  const bool yes = !askFirst || askQuestion(Question::kSave, messageOf(state_, 11));
+  const bool yes =
+      !askFirst || askQuestion(Question::kSave, messageOf(state_, MessageKind::kSaveQuestion));
   if (yes && state_.currentGridNumber > 0) saveGame();
   resumeAfterDialog();
   return yes;
@@ -182,7 +185,10 @@ bool MainWindow::loadGridCommand(int n, bool ask) {
   if (ask) {
     pauseForDialog();
     yes = askQuestion(Question::kLoadGrid,
-                      messageOf(state_, n == state_.currentGridNumber ? 5 : 4, n));
+                      messageOf(state_,
+                                n == state_.currentGridNumber ? MessageKind::kGridInUseQuestion
+                                                              : MessageKind::kLoadGridQuestion,
+                                n));
   }
   if (yes) {
     setScreenMode(kPlayingScreen);

@@ -12,12 +12,12 @@
 
 namespace qiro {
 
-Text messageOf(const ShellState& state, int kind, TextView argument1, TextView argument2) {
+Text messageOf(const ShellState& state, MessageKind kind, TextView argument1, TextView argument2) {
   return composeMessage(kind, argument1, argument2,
                         state.englishUi ? Language::kEnglish : Language::kFrench);
 }
 
-Text messageOf(const ShellState& state, int kind, int gridNumber) {
+Text messageOf(const ShellState& state, MessageKind kind, int gridNumber) {
   const Text number(numberText(gridNumber));
   return messageOf(state, kind, number);
 }

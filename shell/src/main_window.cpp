@@ -247,7 +247,7 @@ void MainWindow::afterPaintDialogs() {
   if (helpDue_) {
     helpDue_ = false;
     pauseForDialog();
-    showNotice(messageOf(state_, 2));
+    showNotice(messageOf(state_, MessageKind::kHelpNotice));
     resumeAfterDialog();
   }
   if (solvedDue_) {
@@ -259,8 +259,9 @@ void MainWindow::afterPaintDialogs() {
 void MainWindow::runSolvedSequence() {
   playSound(Sound::kSolved);
   updateChrono();  // a filled grid's stopwatch stops for good
-  showNotice(messageOf(state_, 6, state_.currentGridNumber));
-  if (askQuestion(Question::kSaveSolved, messageOf(state_, 12)) && state_.currentGridNumber > 0) {
+  showNotice(messageOf(state_, MessageKind::kCongratulation, state_.currentGridNumber));
+  if (askQuestion(Question::kSaveSolved, messageOf(state_, MessageKind::kSaveSolvedQuestion)) &&
+      state_.currentGridNumber > 0) {
     saveGame();
   }
 }
@@ -306,7 +307,7 @@ void MainWindow::onCloseAsked(Window& /*window*/) {
 
 void MainWindow::askToQuit() {
   pauseForDialog();
-  if (askQuestion(Question::kQuit, messageOf(state_, 9))) {
+  if (askQuestion(Question::kQuit, messageOf(state_, MessageKind::kQuitQuestion))) {
     destroyWindow();
     return;
   }

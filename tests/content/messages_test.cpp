@@ -12,7 +12,7 @@ namespace qiro {
 namespace {
 
 std::string compose(int kind, Language language, TextView a = {}, TextView b = {}) {
-  return std::string(composeMessage(kind, a, b, language).view());
+  return std::string(composeMessage(static_cast<MessageKind>(kind), a, b, language).view());
 }
 
 std::vector<std::string> linesOf(const std::string& text) {

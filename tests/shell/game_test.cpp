@@ -70,7 +70,7 @@ class Game : public GameFixture {
     EXPECT_EQ(boxes.back().flags, kNoticeFlags);
     return boxes.back();
   }
-  Text message(int kind, int n = 0) {
+  Text message(MessageKind kind, int n = 0) {
     return n == 0 ? messageOf(state(), kind) : messageOf(state(), kind, n);
   }
 };
@@ -195,7 +195,7 @@ TEST_F(Game, DragsFromAHexagonCentrePanOnlyBeyondTwentyFourPixels) {
   start();
   // The help notice comes once, after the first layout with pan arrows.
   ASSERT_EQ(answers.shown().size(), 1U);
-  EXPECT_EQ(answers.shown()[0].text, message(2).view());
+  EXPECT_EQ(answers.shown()[0].text, message(MessageKind::kHelpNotice).view());
   EXPECT_EQ(answers.shown()[0].flags, kNoticeFlags);
   ASSERT_TRUE(game->layout().arrows.left.exists || game->layout().arrows.right.exists);
 
@@ -328,7 +328,7 @@ TEST_F(Game, ReloadingTheGridInPlayAsksFirstAndNoKeepsTheGame) {
   command(kIdGrid3);
   const std::vector<ShownBox> boxes = takeBoxes();
   ASSERT_EQ(boxes.size(), 1U);
-  EXPECT_EQ(boxes[0].text, message(5, 3).view());
+  EXPECT_EQ(boxes[0].text, message(MessageKind::kGridInUseQuestion, 3).view());
   EXPECT_EQ(boxes[0].flags, kGridQuestionFlags);
   EXPECT_EQ(grid().cellValue(c), solutionOf(c));
   EXPECT_TRUE(session.history.canUndo());
@@ -354,7 +354,7 @@ TEST_F(Game, ReloadingTheGridInPlayAsksFirstAndNoKeepsTheGame) {
 
   answers.queue(kAnswerYes);
   command(kIdGrid2);
-  EXPECT_EQ(takeBoxes()[0].text, message(4, 2).view());
+  EXPECT_EQ(takeBoxes()[0].text, message(MessageKind::kLoadGridQuestion, 2).view());
   EXPECT_EQ(state().currentGridNumber, 2);
   EXPECT_FALSE(session.history.canUndo());
 }
@@ -417,7 +417,9 @@ TEST_F(Game, TheRulesAndBackKeepBoardHistoryAndChronometer) {
 TEST_F(Game, TheInformationPagesStopAtCancel) {
   start();
   const Text cells(std::to_string(grid().cellCount()));
-  const std::vector<int> kinds{7, 15, 14, 3, 13};
+  const std::vector<MessageKind> kinds{MessageKind::kGridFacts, MessageKind::kInfoPage2,
+                                       MessageKind::kInfoPage3, MessageKind::kInfoPage4,
+                                       MessageKind::kInfoPage5};
   struct Case {
     int confirmed;  // pages answered OK before Cancel; 5 for all
     std::size_t boxes;
@@ -430,13 +432,14 @@ TEST_F(Game, TheInformationPagesStopAtCancel) {
     command(kIdInfo);
     const std::vector<ShownBox> boxes = takeBoxes();
     ASSERT_EQ(boxes.size(), k.boxes);
-    EXPECT_EQ(boxes[0].text, messageOf(state(), 7, grid().name(), cells).view());
+    EXPECT_EQ(boxes[0].text,
+              messageOf(state(), MessageKind::kGridFacts, grid().name(), cells).view());
     for (std::size_t i = 1; i < boxes.size() && i < kinds.size(); ++i)
       EXPECT_EQ(boxes[i].text, message(kinds[i]).view());
     for (std::size_t i = 0; i < boxes.size() && i < kinds.size(); ++i)
       EXPECT_EQ(boxes[i].flags, kPageFlags);
     if (k.boxes == 6) {
-      EXPECT_EQ(boxes[5].text, message(2).view());
+      EXPECT_EQ(boxes[5].text, message(MessageKind::kHelpNotice).view());
       EXPECT_EQ(boxes[5].flags, kNoticeFlags);
     }
   }
@@ -463,7 +466,7 @@ TEST_F(Game, CloseAsksAndNoKeepsTheGameRunningYesEndsIt) {
   testing::askToClose(window());
   settle();
   ASSERT_EQ(answers.shown().size(), 1U);
-  EXPECT_EQ(answers.shown()[0].text, message(9).view());
+  EXPECT_EQ(answers.shown()[0].text, message(MessageKind::kQuitQuestion).view());
   EXPECT_EQ(answers.shown()[0].flags, kQuitFlags);
   ASSERT_NE(game->window(), nullptr);
   EXPECT_TRUE(stopwatch().running());
@@ -481,7 +484,7 @@ TEST_F(Game, ACommandDuringAnotherCommandsQuestionIsRefused) {
   answers.queue(kAnswerNo, [this] { testing::sendCommand(window(), kIdSave); });
   command(kIdFixed);
   ASSERT_EQ(answers.shown().size(), 1U);
-  EXPECT_EQ(answers.shown()[0].text, message(10).view());
+  EXPECT_EQ(answers.shown()[0].text, message(MessageKind::kFixedNumbersQuestion).view());
   EXPECT_EQ(takeTones(), kRefusal);
   EXPECT_FALSE(exists(kPreferences));
 }
@@ -503,9 +506,9 @@ TEST_F(Game, ACompletedGridIsCelebratedAndSavedOnYes) {
   EXPECT_EQ(takeTones(), kSolved);
   const std::vector<ShownBox> boxes = takeBoxes();
   ASSERT_EQ(boxes.size(), 2U);
-  EXPECT_EQ(boxes[0].text, message(6, 1).view());
+  EXPECT_EQ(boxes[0].text, message(MessageKind::kCongratulation, 1).view());
   EXPECT_EQ(boxes[0].flags, kNoticeFlags);
-  EXPECT_EQ(boxes[1].text, message(12).view());
+  EXPECT_EQ(boxes[1].text, message(MessageKind::kSaveSolvedQuestion).view());
   EXPECT_EQ(boxes[1].flags, kGridQuestionFlags);
   const std::string saved = readBytes(kPreferences);
   EXPECT_NE(saved.find("gv1:A=" + std::string(encodeState(grid()).view())), std::string::npos);
@@ -520,7 +523,7 @@ TEST_F(Game, SaveWritesTheGameIntoTheFile) {
   place(c);
   answers.queue(kAnswerYes);
   command(kIdSave);
-  EXPECT_EQ(answers.shown().back().text, message(11).view());
+  EXPECT_EQ(answers.shown().back().text, message(MessageKind::kSaveQuestion).view());
   const std::string saved = readBytes(kPreferences);
   EXPECT_NE(saved.find("gri=1"), std::string::npos);
   EXPECT_NE(saved.find("gv1:A=" + std::string(encodeState(grid()).view())), std::string::npos);
@@ -614,7 +617,9 @@ TEST_F(Game, TheLanguageSwitchChangesTheNextQuestion) {
   answers.queue(kAnswerNo);
   testing::askToClose(window());
   settle();
-  EXPECT_EQ(takeBoxes()[0].text, composeMessage(9, nullptr, nullptr, Language::kEnglish).view());
+  EXPECT_EQ(
+      takeBoxes()[0].text,
+      composeMessage(MessageKind::kQuitQuestion, nullptr, nullptr, Language::kEnglish).view());
   command(kIdLanguage);
   EXPECT_EQ(takeBoxes()[0].text,
             "Fran\xE7"

@@ -57,7 +57,9 @@ int runMessageCommand(ToolArguments args, std::istream& /*in*/, std::ostream& ou
     }
     arguments[i - 1] = *bytes;
   }
-  out << utf8FromWindows1252(composeMessage(*kind, arguments[0], arguments[1], language).view())
+  out << utf8FromWindows1252(
+             composeMessage(static_cast<MessageKind>(*kind), arguments[0], arguments[1], language)
+                 .view())
       << '\n';
   return kToolSuccess;
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "content/messages.h"
 #include "shell/preferences.h"
 #include "shell/shell_state.h"
 #include "text/text.h"
@@ -11,8 +12,9 @@
 namespace qiro {
 
 // Message kind in the current language; kinds 4 to 6 take a grid number.
-Text messageOf(const ShellState& state, int kind, TextView argument1 = {}, TextView argument2 = {});
-Text messageOf(const ShellState& state, int kind, int gridNumber);
+Text messageOf(const ShellState& state, MessageKind kind, TextView argument1 = {},
+               TextView argument2 = {});
+Text messageOf(const ShellState& state, MessageKind kind, int gridNumber);
 
 // The Yes/No questions, by what they ask.
 enum class Question {
