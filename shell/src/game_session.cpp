@@ -8,7 +8,7 @@ namespace qiro {
 
 PreferencesLoad GameSession::readPreferences(TextView path) {
   file = PreferencesFile(Text(path));
-  const PreferencesLoad loaded = file.load(state, stopwatches);
+  PreferencesLoad loaded = file.load(state, stopwatches);
   // The board takes the zoom step before the first grid is laid out at it.
   applyCellSize(*this, state.cellSize);
   return loaded;
