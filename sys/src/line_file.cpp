@@ -1,6 +1,7 @@
 // Line files: opening, reading and writing lines, and whole lists saved safely.
 #include "sys/line_file.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -95,15 +96,10 @@ long fileSize(LineFile& file) {
 }
 
 void loadLines(TextList& list, TextView path) {
-  bool endOfFile = false;
-  LineFile file = openForReading(path, endOfFile);
-  if (!file) return;
-  Text line;
-  for (;;) {
-    readLine(line, file, endOfFile);
-    if (endOfFile) break;
-    if (line.isNotEmpty()) list.append(line);
-  }
+  // No bound a line file could reach: the file is read in one piece, then cut.
+  constexpr std::int64_t kAnySize = std::int64_t{1} << 40;
+  std::string bytes;
+  if (readWholeFile(bytes, path, kAnySize).read()) appendLines(list, bytes);
 }
 
 void appendLines(TextList& list, std::string_view bytes) {

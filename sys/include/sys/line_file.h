@@ -43,7 +43,8 @@ bool writeLine(LineFile& file, TextView text);
 // Size in bytes, or -1 when the file is not open or cannot seek; the position is kept.
 long fileSize(LineFile& file);
 
-// Appends every non-empty line of the file; a missing file changes nothing.
+// Appends every non-empty line of a plain file; a missing file, a folder or a pipe changes
+// nothing.
 void loadLines(TextList& list, TextView path);
 // Appends every non-empty line of bytes, cut and trimmed as readLine does.
 void appendLines(TextList& list, std::string_view bytes);
