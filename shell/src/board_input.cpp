@@ -18,7 +18,6 @@ namespace {
 // distance, a pan.
 constexpr int kClickDistance = 5;
 constexpr int kDragDistance = 24;
-constexpr int kLinkSixes = 6;
 
 }  // namespace
 
@@ -152,19 +151,7 @@ void MainWindow::hover(DevicePoint point) {
 }
 
 void MainWindow::selectNumber(NumberSource source, int n) {
-  if (n < 0 || n > 6) return;
-  const bool changed = n != state_.selectedNumber;
-  state_.selectedNumber = n;
-  if (source != NumberSource::kKeyboard || changed) requestRedraw();
-  const bool links = state_.linkDisplay;
-  if (n == 6) {
-    sixCount_ = std::clamp(sixCount_ + 1, 1, kLinkSixes);
-    if (sixCount_ == kLinkSixes) state_.linkDisplay = true;
-  } else {
-    sixCount_ = 0;
-    state_.linkDisplay = false;
-  }
-  if (links != state_.linkDisplay) requestRedraw();
+  session_.selectNumber(source, n);
   chooseCursor(false);
 }
 

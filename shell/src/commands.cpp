@@ -79,10 +79,10 @@ void MainWindow::runCommand(int id) {
       requestRedraw();
       break;
     case kIdFixed:
-      returnToFixed();
+      session_.askReturnToGiven(boxes_);
       break;
     case kIdSave:
-      save(true);
+      session_.saveAsking(boxes_, true);
       break;
     case kIdGrid1:
       loadGridCommand(1, true);
@@ -127,7 +127,7 @@ void MainWindow::resize(int size) {
 }
 
 void MainWindow::informationPages() {
-  pauseForDialog();
+  session_.pauseForDialog();
   const Grid& grid = session_.grid;
   const Text cells(numberText(grid.cellCount()));
   bool confirmed = showPage(messageOf(state_, MessageKind::kGridFacts, grid.name(), cells));
@@ -137,59 +137,32 @@ void MainWindow::informationPages() {
     confirmed = showPage(messageOf(state_, kind));
   }
   if (confirmed) showNotice(messageOf(state_, MessageKind::kHelpNotice));
-  resumeAfterDialog();
+  session_.resumeAfterDialog();
 }
 
 void MainWindow::pause() {
-  pauseForDialog();
+  session_.pauseForDialog();
   if (askQuestion(Question::kPause, messageOf(state_, MessageKind::kPauseQuestion))) {
     tooltip_.hide();
     if (window_) window_->minimise();
     state_.minimizedPause = true;
   }
-  resumeAfterDialog();
-}
-
-void MainWindow::returnToFixed() {
-  pauseForDialog();
-  if (askQuestion(Question::kReturnToFixed,
-                  messageOf(state_, MessageKind::kFixedNumbersQuestion))) {
-    session_.returnToGiven();
-    requestRedraw();
-  }
-  resumeAfterDialog();
-}
-
-bool MainWindow::save(bool askFirst) {
-  pauseForDialog();
-  const bool yes =
-      !askFirst || askQuestion(Question::kSave, messageOf(state_, MessageKind::kSaveQuestion));
-  if (yes && state_.currentGridNumber > 0) saveGame();
-  resumeAfterDialog();
-  return yes;
+  session_.resumeAfterDialog();
 }
 
 void MainWindow::switchLanguage() {
   state_.englishUi = !state_.englishUi;
   registerTooltipTexts();
-  pauseForDialog();
+  session_.pauseForDialog();
   showNotice(state_.englishUi ? "English"
                               : "Fran\xE7"
                                 "ais");
-  resumeAfterDialog();
+  session_.resumeAfterDialog();
 }
 
 bool MainWindow::loadGridCommand(int n, bool ask) {
   if (busyBegin(state_.busyDepth)) chooseCursor(false);
-  bool yes = true;
-  if (ask) {
-    pauseForDialog();
-    yes = askQuestion(Question::kLoadGrid,
-                      messageOf(state_,
-                                n == state_.currentGridNumber ? MessageKind::kGridInUseQuestion
-                                                              : MessageKind::kLoadGridQuestion,
-                                n));
-  }
+  const bool yes = !ask || session_.confirmLoad(boxes_, n);
   if (yes) {
     setScreenMode(kPlayingScreen);
     splash_.moveTo(state_.windowLeft + 180, state_.windowTop + 180);
@@ -201,37 +174,29 @@ bool MainWindow::loadGridCommand(int n, bool ask) {
     }
   }
   session_.board.setCellStyle(session_.collection.nextCellStyle());
-  resumeAfterDialog();
+  session_.resumeAfterDialog();
   if (busyEnd(state_.busyDepth)) chooseCursor(false);
   return yes;
 }
 
 void MainWindow::openRules() {
   tooltip_.hide();
-  if (state_.linkDisplay) requestRedraw();
-  state_.linkDisplay = false;
-  sixCount_ = 0;
-  session_.keepGameForRules();
-  state_.rulesPage = kFirstRulesPage;
-  setScreenMode(kRulesScreen);
-  updateChrono();
+  session_.enterRules();
+  screen_.setZoom(1.0F);
   layout_.arrows = {};
   registerTooltipTexts();
   showToolbar(false);
   if (window_) window_->clearShape();
   placeMainWindow();
-  requestRedraw();
 }
 
 void MainWindow::returnFromRules() {
   tooltip_.hide();
-  if (loadGridCommand(state_.currentGridNumber, false)) requestRedraw();
-  session_.restoreGameAfterRules();
-  setScreenMode(kPlayingScreen);
+  loadGridCommand(state_.currentGridNumber, false);
+  session_.leaveRules();
+  screen_.setZoom(1.0F);
   registerTooltipTexts();
   showToolbar(true);
-  resumeAfterDialog();
-  requestRedraw();
 }
 
 }  // namespace qiro

@@ -1,8 +1,11 @@
 // The game's flow that needs no window.
 #include "shell/game_session.h"
 
+#include <algorithm>
+
 #include "game/game_state.h"
 #include "shell/cell_size.h"
+#include "shell/dialogs.h"
 
 namespace qiro {
 
@@ -72,6 +75,91 @@ void GameSession::updateChronometer() {
                       .dialogPause = state.dialogPause,
                       .currentGridNumber = state.currentGridNumber,
                       .gridFilled = grid.allFilled()});
+}
+
+void GameSession::pauseForDialog() {
+  state.dialogPause = true;
+  updateChronometer();
+}
+
+void GameSession::resumeAfterDialog() {
+  state.dialogPause = false;
+  updateChronometer();
+}
+
+void GameSession::selectNumber(NumberSource source, int n) {
+  if (n < 0 || n > 6) return;
+  const bool changed = n != state.selectedNumber;
+  state.selectedNumber = n;
+  if (source != NumberSource::kKeyboard || changed) state.redrawRequested = true;
+  const bool links = state.linkDisplay;
+  constexpr int kLinkSixes = 6;
+  if (n == 6) {
+    sixCount_ = std::clamp(sixCount_ + 1, 1, kLinkSixes);
+    if (sixCount_ == kLinkSixes) state.linkDisplay = true;
+  } else {
+    sixCount_ = 0;
+    state.linkDisplay = false;
+  }
+  if (links != state.linkDisplay) state.redrawRequested = true;
+}
+
+void GameSession::finishSolved(Conversation& talk) {
+  talk.play(Sound::kSolved);
+  updateChronometer();
+  talk.tell(messageOf(state, MessageKind::kCongratulation, state.currentGridNumber));
+  if (talk.ask(Question::kSaveSolved, messageOf(state, MessageKind::kSaveSolvedQuestion)) &&
+      state.currentGridNumber > 0) {
+    saveAndTell(talk);
+  }
+}
+
+bool GameSession::saveAsking(Conversation& talk, bool askFirst) {
+  pauseForDialog();
+  const bool yes =
+      !askFirst || talk.ask(Question::kSave, messageOf(state, MessageKind::kSaveQuestion));
+  if (yes && state.currentGridNumber > 0) saveAndTell(talk);
+  resumeAfterDialog();
+  return yes;
+}
+
+void GameSession::saveAndTell(Conversation& talk) {
+  const Text notice = saveNoticeText(state.englishUi, save());
+  if (notice.isNotEmpty()) talk.tell(notice);
+}
+
+void GameSession::askReturnToGiven(Conversation& talk) {
+  pauseForDialog();
+  if (talk.ask(Question::kReturnToFixed, messageOf(state, MessageKind::kFixedNumbersQuestion))) {
+    returnToGiven();
+    state.redrawRequested = true;
+  }
+  resumeAfterDialog();
+}
+
+bool GameSession::confirmLoad(Conversation& talk, int n) {
+  pauseForDialog();
+  const MessageKind kind = n == state.currentGridNumber ? MessageKind::kGridInUseQuestion
+                                                        : MessageKind::kLoadGridQuestion;
+  return talk.ask(Question::kLoadGrid, messageOf(state, kind, n));
+}
+
+void GameSession::enterRules() {
+  if (state.linkDisplay) state.redrawRequested = true;
+  state.linkDisplay = false;
+  sixCount_ = 0;
+  keepGameForRules();
+  state.rulesPage = kFirstRulesPage;
+  state.screenMode = kRulesScreen;
+  updateChronometer();
+  state.redrawRequested = true;
+}
+
+void GameSession::leaveRules() {
+  restoreGameAfterRules();
+  state.screenMode = kPlayingScreen;
+  resumeAfterDialog();
+  state.redrawRequested = true;
 }
 
 }  // namespace qiro

@@ -139,6 +139,11 @@ void MainWindow::layoutWindow() {
       computeWindowLayout(session_.grid, layoutInput(), state_.boardOffsetX, state_.boardOffsetY);
   state_.layoutValid = true;
   regionDirty_ = true;
+  // The help notice comes once, with the first board too large for its window.
+  if (helpArmed_ && anyArrow(layout_.arrows)) {
+    helpArmed_ = false;
+    helpDue_ = true;
+  }
   placeMainWindow();
   // The canvas of this paint has the old size: the next paint draws at the new one.
   requestRedraw();
@@ -146,6 +151,8 @@ void MainWindow::layoutWindow() {
 
 void MainWindow::onPaint(Window& window, Canvas& canvas) {
   if (busyBegin(state_.busyDepth)) chooseCursor(false);
+  // The window's first paint is the first time its frame is known: the layout is made again
+  // with it. Every later change of the layout's inputs is laid out after its event.
   if (firstPaint_) {
     firstPaint_ = false;
     state_.layoutValid = false;
@@ -162,10 +169,6 @@ void MainWindow::onPaint(Window& window, Canvas& canvas) {
                   {state_.currentGridNumber, grid.levels().shownLevel, state_.selectedNumber});
   }
   if (busyEnd(state_.busyDepth)) chooseCursor(false);
-  if (helpArmed_ && anyArrow(layout_.arrows)) {
-    helpArmed_ = false;
-    helpDue_ = true;
-  }
   if (helpDue_ || solvedDue_ || !iconShown_ || fileNotice_.isNotEmpty())
     window.startTimer(kAfterPaintTimerId, 0);
 }
@@ -240,41 +243,28 @@ void MainWindow::afterPaintDialogs() {
   if (fileNotice_.isNotEmpty()) {
     const Text notice = std::move(fileNotice_);
     fileNotice_.clear();
-    pauseForDialog();
+    session_.pauseForDialog();
     showNotice(notice);
-    resumeAfterDialog();
+    session_.resumeAfterDialog();
   }
   if (helpDue_) {
     helpDue_ = false;
-    pauseForDialog();
+    session_.pauseForDialog();
     showNotice(messageOf(state_, MessageKind::kHelpNotice));
-    resumeAfterDialog();
+    session_.resumeAfterDialog();
   }
   if (solvedDue_) {
     solvedDue_ = false;
-    runSolvedSequence();
+    session_.finishSolved(boxes_);
   }
-}
-
-void MainWindow::runSolvedSequence() {
-  playSound(Sound::kSolved);
-  updateChrono();  // a filled grid's stopwatch stops for good
-  showNotice(messageOf(state_, MessageKind::kCongratulation, state_.currentGridNumber));
-  if (askQuestion(Question::kSaveSolved, messageOf(state_, MessageKind::kSaveSolvedQuestion)) &&
-      state_.currentGridNumber > 0) {
-    saveGame();
-  }
-}
-
-void MainWindow::saveGame() {
-  const PreferencesSave saved = session_.save();
-  const Text notice = saveNoticeText(state_.englishUi, saved);
-  if (notice.isNotEmpty()) showNotice(notice);
 }
 
 void MainWindow::afterEvent(Window& window) {
-  // Whatever the event changed, the grid is ready before anything paints it.
+  // Whatever the event changed, the grid and the layout are ready before anything paints
+  // them.
   session_.grid.prepareForPlay();
+  if (state_.windowReady && !state_.layoutValid && state_.screenMode != kRulesScreen && window_)
+    layoutWindow();
   if (state_.redrawRequested && placing_ == 0) {
     state_.redrawRequested = false;
     if (state_.showAllowed) window.invalidate();
@@ -282,7 +272,7 @@ void MainWindow::afterEvent(Window& window) {
   const bool minimised = window.isMinimised();
   if (minimised != state_.minimizedPause) {
     state_.minimizedPause = minimised;
-    updateChrono();
+    session_.updateChronometer();
   }
 }
 
@@ -293,12 +283,12 @@ void MainWindow::onMoved(Window& /*window*/, DevicePoint topLeft) {
 
 void MainWindow::onMinimised(Window& /*window*/) {
   state_.minimizedPause = true;
-  updateChrono();
+  session_.updateChronometer();
 }
 
 void MainWindow::onRestored(Window& /*window*/) {
   state_.minimizedPause = false;
-  updateChrono();
+  session_.updateChronometer();
 }
 
 void MainWindow::onCloseAsked(Window& /*window*/) {
@@ -306,12 +296,12 @@ void MainWindow::onCloseAsked(Window& /*window*/) {
 }
 
 void MainWindow::askToQuit() {
-  pauseForDialog();
+  session_.pauseForDialog();
   if (askQuestion(Question::kQuit, messageOf(state_, MessageKind::kQuitQuestion))) {
     destroyWindow();
     return;
   }
-  resumeAfterDialog();
+  session_.resumeAfterDialog();
 }
 
 void MainWindow::destroyWindow() {
@@ -327,20 +317,6 @@ void MainWindow::destroyWindow() {
 void MainWindow::setScreenMode(int mode) {
   state_.screenMode = mode;
   screen_.setZoom(1.0F);
-}
-
-void MainWindow::pauseForDialog() {
-  state_.dialogPause = true;
-  updateChrono();
-}
-
-void MainWindow::resumeAfterDialog() {
-  state_.dialogPause = false;
-  updateChrono();
-}
-
-void MainWindow::updateChrono() {
-  session_.updateChronometer();
 }
 
 void MainWindow::refreshChronoDisplay() {

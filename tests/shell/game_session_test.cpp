@@ -5,13 +5,39 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/game_state.h"
 #include "platform/clock.h"
+#include "shell/dialogs.h"
 #include "temp_folder.h"
 
 namespace qiro {
 namespace {
+
+// Answers each question from a script and keeps what the game said and played.
+class ScriptedTalk : public Conversation {
+ public:
+  explicit ScriptedTalk(std::vector<bool> answers) : answers_(std::move(answers)) {}
+  void tell(TextView text) override { told.emplace_back(text.view()); }
+  bool ask(Question question, TextView text) override {
+    asked.push_back(question);
+    told.emplace_back(text.view());
+    if (answers_.empty()) return false;
+    const bool answer = answers_.front();
+    answers_.erase(answers_.begin());
+    return answer;
+  }
+  void play(Sound sound) override { played.push_back(sound); }
+
+  std::vector<std::string> told;
+  std::vector<Question> asked;
+  std::vector<Sound> played;
+
+ private:
+  std::vector<bool> answers_;
+};
 
 class GameSessionTest : public TempFolder {
  protected:
@@ -70,18 +96,26 @@ TEST_F(GameSessionTest, AGridPlayedToTheEndIsSolvedItsTimeStopsAndItsSaveComesBa
   EXPECT_TRUE(session.grid.allFilled());
   EXPECT_TRUE(session.history.canUndo());
 
+  // The solved sequence: its sound, the congratulation naming the grid, the offer to save
+  // taken; the save has nothing to tell.
+  ScriptedTalk talk({true});
+  session.finishSolved(talk);
+  EXPECT_EQ(talk.played, std::vector<Sound>{Sound::kSolved});
+  EXPECT_EQ(talk.asked, std::vector<Question>{Question::kSaveSolved});
+  EXPECT_EQ(talk.told,
+            (std::vector<std::string>{
+                std::string(messageOf(session.state, MessageKind::kCongratulation, 3).view()),
+                std::string(messageOf(session.state, MessageKind::kSaveSolvedQuestion).view())}));
+  ASSERT_TRUE(exists(kFile));
+
   // Filled, the grid's time is final.
-  session.updateChronometer();
   EXPECT_FALSE(session.stopwatches.of(3).running());
   const int seconds = session.stopwatches.of(3).elapsedSeconds();
   EXPECT_EQ(seconds, 2 * moves);
   ticks.advance(60000);
   session.updateChronometer();
   EXPECT_EQ(session.stopwatches.of(3).elapsedSeconds(), seconds);
-
   const Text solved = encodeState(session.grid);
-  const PreferencesSave saved = session.save();
-  ASSERT_TRUE(saved.written) << saved.reason;
 
   // Another session on the same file finds the solved grid and its time.
   GameSession again;
@@ -97,17 +131,26 @@ TEST_F(GameSessionTest, AGridPlayedToTheEndIsSolvedItsTimeStopsAndItsSaveComesBa
 
 TEST_F(GameSessionTest, TheRulesScreenGivesBackTheGameAndItsHistory) {
   ASSERT_TRUE(session.loadGrid(1));
+  letTheTimeRun();
   const int c = emptyCell();
   session.state.selectedNumber = solutionOf(c);
   session.playCell(c);
   const Text before = encodeState(session.grid);
+  for (int i = 0; i < 6; ++i)
+    session.selectNumber(NumberSource::kSelector, 6);
+  ASSERT_TRUE(session.state.linkDisplay);
 
-  session.keepGameForRules();
+  session.enterRules();
+  EXPECT_EQ(session.state.screenMode, kRulesScreen);
+  EXPECT_FALSE(session.state.linkDisplay);
   EXPECT_FALSE(session.history.canUndo());
-  // The rules screen loads the grid afresh, as a reload without a saved game would.
+  EXPECT_FALSE(session.stopwatches.of(1).running());
+  // Leaving the rules loads the grid afresh, as a reload without a saved game would.
   ASSERT_TRUE(session.loadGrid(1));
   EXPECT_TRUE(session.grid.cellIsEmpty(c));
-  session.restoreGameAfterRules();
+  session.leaveRules();
+  EXPECT_EQ(session.state.screenMode, kPlayingScreen);
+  EXPECT_TRUE(session.stopwatches.of(1).running());
   EXPECT_EQ(encodeState(session.grid).view(), before.view());
   ASSERT_TRUE(session.history.canUndo());
   session.history.undoMove(session.grid);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/messages.h"
+#include "shell/conversation.h"
 #include "shell/preferences.h"
 #include "shell/shell_state.h"
 #include "text/text.h"
@@ -16,21 +17,20 @@ Text messageOf(const ShellState& state, MessageKind kind, TextView argument1 = {
                TextView argument2 = {});
 Text messageOf(const ShellState& state, MessageKind kind, int gridNumber);
 
-// The Yes/No questions, by what they ask.
-enum class Question {
-  kQuit,           // stop icon, No by default
-  kPause,          // exclamation icon, No by default
-  kReturnToFixed,  // exclamation icon, No by default
-  kLoadGrid,       // question mark, Yes by default
-  kSave,           // question mark, Yes by default
-  kSaveSolved,     // question mark, Yes by default
-};
 // True for Yes.
 bool askQuestion(Question question, TextView text);
 // An information page with OK and Cancel: true for OK.
 bool showPage(TextView text);
 // An information box with OK.
 void showNotice(TextView text);
+
+// The game's flow through the program's message boxes and tones.
+class MessageBoxes : public Conversation {
+ public:
+  void tell(TextView text) override { showNotice(text); }
+  bool ask(Question question, TextView text) override { return askQuestion(question, text); }
+  void play(Sound sound) override { playSound(sound); }
+};
 
 // Why the preferences file could not be read, in the language asked but for the system's
 // own words.

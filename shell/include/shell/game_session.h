@@ -8,6 +8,7 @@
 #include "game/move_history.h"
 #include "game/moves.h"
 #include "render/board.h"
+#include "shell/conversation.h"
 #include "shell/preferences.h"
 #include "shell/shell_state.h"
 #include "text/text.h"
@@ -15,6 +16,9 @@
 #include "toolkit/stopwatch.h"
 
 namespace qiro {
+
+// Where a selected number comes from.
+enum class NumberSource { kKeyboard, kSelector, kFixedCell };
 
 struct GameSession {
   GameSession() = default;
@@ -36,12 +40,35 @@ struct GameSession {
   PlayResult playCell(int c);
   // The given numbers again, without history, the grid's time from zero.
   void returnToGiven();
-  // The rules screen keeps the game in play aside and puts it back, history included.
-  void keepGameForRules();
-  void restoreGameAfterRules();
   // Runs the stopwatch of the grid in play when the state allows it and stops the others; a
   // filled grid's time is final.
   void updateChronometer();
+
+  // Nothing of the game's time runs while a box is open.
+  void pauseForDialog();
+  void resumeAfterDialog();
+  // The number a click places (0 erases), 0 to 6; others change nothing. Six sixes in a row
+  // show the peer links, any other number hides them.
+  void selectNumber(NumberSource source, int n);
+
+  // The flow of the commands, through the boxes and sounds of talk.
+  // A grid just solved: its sound, its time stopped for good, the congratulation, and the
+  // offer to save it.
+  void finishSolved(Conversation& talk);
+  // Saves, after a question when askFirst; answers the player's answer.
+  bool saveAsking(Conversation& talk, bool askFirst);
+  // Saves and tells what the player must know of it: a failure, a file kept aside, grids
+  // of another game replaced.
+  void saveAndTell(Conversation& talk);
+  // The given numbers again, once the player confirms.
+  void askReturnToGiven(Conversation& talk);
+  // Whether to load grid n: the question names it, or says it is the grid in play. The
+  // dialog pause lasts until the load is over.
+  bool confirmLoad(Conversation& talk, int n);
+  // The rules screen: entered with the game in play kept aside; left after the grid has been
+  // loaded again, with the game put back.
+  void enterRules();
+  void leaveRules();
 
   ShellState state;
   // The grid in play and its display.
@@ -57,9 +84,14 @@ struct GameSession {
   PreferencesFile file{Text()};
 
  private:
+  // The rules screen keeps the game in play aside and puts it back, history included.
+  void keepGameForRules();
+  void restoreGameAfterRules();
   Text rulesSnapshot_;
   TextList rulesHistory_;
   int rulesCursor_ = 0;
+  // Sixes selected in a row.
+  int sixCount_ = 0;
 };
 
 }  // namespace qiro

@@ -11,6 +11,7 @@
 #include "render/board_painter.h"
 #include "shell/board_buffers.h"
 #include "shell/cursors.h"
+#include "shell/dialogs.h"
 #include "shell/game_session.h"
 #include "shell/shell_state.h"
 #include "shell/splash_window.h"
@@ -31,9 +32,6 @@ constexpr int kIdPanDownArrow = 5;
 
 // The screen's resolution as the drawing contexts take it.
 constexpr int kScreenDotsPerInch = 96;
-
-// Where a selected number comes from.
-enum class NumberSource { kKeyboard, kSelector, kFixedCell };
 
 class MainWindow : public WindowEvents {
  public:
@@ -101,26 +99,19 @@ class MainWindow : public WindowEvents {
   void refreshToolbarState();
   void showToolbar(bool show);
   void afterPaintDialogs();
-  void runSolvedSequence();
 
   // State changes.
   void requestRedraw() { state_.redrawRequested = true; }
   void setScreenMode(int mode);
-  void pauseForDialog();
-  void resumeAfterDialog();
-  void updateChrono();
   void refreshChronoDisplay();
   void chooseCursor(bool force);
   void selectNumber(NumberSource source, int n);
   void dropAllBuffers();
-  bool save(bool askFirst);
-  void saveGame();
 
   // Commands.
   void runCommand(int id);
   void informationPages();
   void pause();
-  void returnToFixed();
   void switchLanguage();
   void resize(int size);
   void pan(float dx, float dy);
@@ -136,6 +127,7 @@ class MainWindow : public WindowEvents {
 
   GameSession& session_;
   ShellState& state_;  // the session's
+  MessageBoxes boxes_;
   Text preferencesPath_;
   std::function<void(int)> quit_;
   std::unique_ptr<Window> window_;
@@ -169,7 +161,6 @@ class MainWindow : public WindowEvents {
   Text hoverText_;
   Text chronoText_;
   HexagonSelection selection_;
-  int sixCount_ = 0;
 };
 
 }  // namespace qiro
