@@ -184,7 +184,7 @@ namespace {
 
 // The text cell of a text in the current font, selected into the device, placed as textAtMm
 // places it: x and y on the origin's pixels, the font's offset added.
-Rect textCell(const DrawingContext& page, Canvas& device, float x, float y, PageAlign align,
+Rect textCell(const DrawingContext& page, Surface& device, float x, float y, PageAlign align,
               TextView text) {
   const FontHolder& font = page.font();
   const TextSize cell = device.textSize(text.view());
@@ -203,7 +203,7 @@ PageTextBox drawPageLine(DrawingContext& page, const PageTextState& state, float
   FontHolder& font = page.font();
   font.createWithOffset(height, height / 3, angle * 10, italic, weight, state.face);
   font.setColour(state.lineColour);
-  Canvas* device = page.device();
+  Surface* device = page.device();
   if (device == nullptr) return {{}, Text(text)};
   font.select(*device);
   // Written from its top left corner, so that a line can end at its x as well.
@@ -221,7 +221,7 @@ std::vector<PageTextBox> drawPageText(DrawingContext& page, PageTextState& state
   page.setHollowBrush();
   page.setPen(1, kBlack);
   state.lineColour = kBlack;
-  Canvas* device = page.device();
+  Surface* device = page.device();
   for (const PageLine& line : lines) {
     if (line.registeredMark) {
       page.registeredMark(line.x, line.y, line.size);
@@ -254,7 +254,7 @@ std::vector<PageTextBox> drawRulesPage(DrawingContext& page, PageTextState& stat
   page.setPen(1, kRulesPageCyan);
   page.setBrush(kRulesPageCyan);
   page.rotatedRectangle(0, 0, 0, kRulesPageWidth, kRulesPageHeight);
-  Canvas* device = page.device();
+  Surface* device = page.device();
   if (device != nullptr) drawPageBitmap(*device, n, 0, 0, kRulesPageWidth, kRulesPageHeight);
   std::vector<PageTextBox> boxes = drawPageText(page, state, n, language);
   // The page number, in the face the next page's cover lines will inherit.

@@ -322,8 +322,7 @@ void Canvas::State::readyHalo(LaidOut& laidOut, unsigned int colour) const {
   laidOut.haloColour = colour;
 }
 
-Canvas::Canvas(Layer& layer, Edges edges)
-    : state_(std::make_unique<State>()), self_(std::make_shared<Canvas*>(this)) {
+Canvas::Canvas(Layer& layer, Edges edges) : state_(std::make_unique<State>()) {
   ensureApplication();
   QPainter& painter = state_->painter;
   state_->edges = edges;
@@ -504,17 +503,6 @@ bool Canvas::stretchBlit(const Bitmap& source, int x, int y, int width, int heig
   painter.drawImage(QRect(x, y, width, height), image, QRect(srcX, srcY, srcWidth, srcHeight));
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   return true;
-}
-
-// ---- CanvasLink
-
-CanvasLink::CanvasLink(Canvas* canvas) {
-  if (canvas != nullptr) canvas_ = canvas->self_;
-}
-
-Canvas* CanvasLink::get() const {
-  const std::shared_ptr<Canvas*> canvas = canvas_.lock();
-  return canvas ? *canvas : nullptr;
 }
 
 // ---- Layer

@@ -90,14 +90,14 @@ void drawLinks(DrawingContext& context, const Grid& grid, int c) {
   context.circle(x, y, kLinkCircleRadius);
 }
 
-void selectFont(DrawingContext& context, Canvas& device) {
+void selectFont(DrawingContext& context, Surface& device) {
   context.font().select(device);
   context.font().setCentred(true);
 }
 
 // The digit centred on the cell, its top half a font height above the centre, turned with
 // the board; in the given or the player's colour.
-void drawNumbers(DrawingContext& context, Canvas& device, const Board& board,
+void drawNumbers(DrawingContext& context, Surface& device, const Board& board,
                  const PaintState& state) {
   const Grid& grid = board.grid();
   const DisplayPalette& palette = displayPalette();
@@ -120,7 +120,7 @@ void drawNumbers(DrawingContext& context, Canvas& device, const Board& board,
 // Each mark's digit centred on its mark position, its top raised by the lift; empty cells
 // only. Marks come after every line, each on a rim of the cell's colour: a mark beside the
 // heavy border or a hole then shows whole, cutting its own shape out of the line.
-void drawMarks(DrawingContext& context, Canvas& device, const Board& board) {
+void drawMarks(DrawingContext& context, Surface& device, const Board& board) {
   const Grid& grid = board.grid();
   const BoardSizes sizes = board.sizes();
   context.font().create(sizes.markHeight, sizes.markWidth, 0, false, kTextWeight, kTextFace);
@@ -146,7 +146,7 @@ void drawMarks(DrawingContext& context, Canvas& device, const Board& board) {
 // its fill.
 void drawCentreDots(DrawingContext& context, const Board& board, const PaintState& state) {
   const Grid& grid = board.grid();
-  Canvas* device = context.device();
+  Surface* device = context.device();
   const Edges edges = device != nullptr ? device->edges() : Edges::kSmooth;
   if (device != nullptr) device->setEdges(Edges::kExact);
   context.setPen(board.sizes().outlinePen, kCentreDotOutline);
@@ -185,7 +185,7 @@ void paintBoardContent(const Board& board, DrawingContext& context, const PaintS
   const PassScope pass(context);
   const DisplayPalette& palette = displayPalette();
 
-  Canvas* device = context.device();
+  Surface* device = context.device();
   if (device != nullptr) drawNumbers(context, *device, board, state);
 
   const HexShape& shape = grid.hexagonShapeOf().shape;

@@ -8,7 +8,7 @@
 
 namespace qiro {
 
-void drawLeftPanel(Canvas& canvas, const ToolbarColumn& column, const LeftPanelValues& values) {
+void drawLeftPanel(Surface& canvas, const ToolbarColumn& column, const LeftPanelValues& values) {
   constexpr int x = kToolbarCentreX;
   canvas.setPen({.width = 1, .colour = 0});
   canvas.setBrush({.colour = kPanelColour});

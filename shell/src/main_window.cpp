@@ -190,11 +190,11 @@ void MainWindow::paintBoard(Canvas& canvas, int width, int height) {
   if (state_.screenMode == kPlayingScreen) applyRegion();
   buffers_.paintFrame(
       canvas,
-      [&](Canvas& layer) {
+      [&](Surface& layer) {
         screen_.setDevice(&layer);
         paintBoardBackground(board, screen_, paint);
       },
-      [&](Canvas& frame) {
+      [&](Surface& frame) {
         screen_.setDevice(&frame);
         if (state_.screenMode != kRulesScreen) paintBoardContent(board, screen_, paint);
         screen_.setOriginMm(0, 0);
@@ -209,7 +209,7 @@ void MainWindow::applyRegion() {
   window_->setShape(regionOf(layout_.region));
 }
 
-void MainWindow::paintRulesPage(Canvas& canvas) {
+void MainWindow::paintRulesPage(Surface& canvas) {
   screen_.setZoom(1.0F);
   screen_.setUpScreenPage(100, kRulesPageWidth, kRulesPageHeight, kRulesPageWidth / 2,
                           kRulesPageHeight / 2, &canvas);

@@ -60,7 +60,7 @@ int selectorHit(int cx, int cy, int x, int y) {
   return selectorDigit(best);
 }
 
-void drawNumberSelector(Canvas& canvas, int cx, int cy, int selectedNumber) {
+void drawNumberSelector(Surface& canvas, int cx, int cy, int selectedNumber) {
   const std::array<Point, 6> corners = selectorCorners(kSelectorRadius);
   canvas.setPen({.width = 2, .colour = 0});
   canvas.setBrush({.colour = kButtonFaceColour});

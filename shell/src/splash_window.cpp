@@ -13,7 +13,7 @@
 
 namespace qiro {
 
-void drawAboutText(Canvas& canvas, int width, int height) {
+void drawAboutText(Surface& canvas, int width, int height) {
   canvas.setFont(
       {.height = 40, .width = 20, .italic = true, .weight = 600, .face = "Times New Roman"});
   canvas.setTextColour(0x000000);
@@ -40,7 +40,7 @@ void SplashWindow::create() {
   std::shared_ptr<const Bitmap> picture;
   if (width == kSplashWidth && height == kSplashHeight && colour_ == kSplashColour)
     picture = Bitmap::loadPixels(kSplashPictureId, width, height);
-  popup_ = std::make_unique<Popup>(rect(), colour_, [width, height, picture](Canvas& canvas) {
+  popup_ = std::make_unique<Popup>(rect(), colour_, [width, height, picture](Surface& canvas) {
     if (!picture || picture->width() != width || picture->height() != height ||
         !canvas.stretchBlit(*picture, 0, 0, width, height, 0, 0, width, height)) {
       drawAboutText(canvas, width, height);

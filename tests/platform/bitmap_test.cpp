@@ -49,13 +49,13 @@ TEST(Bitmap, CopiesAPartOfThePictureAndRefusesAnEmptyCopy) {
   EXPECT_EQ(inkOf(layer, kYellow).count, 36);
 }
 
-TEST(CanvasLink, ForgetsACanvasThatHasEnded) {
+TEST(SurfaceLink, ForgetsACanvasThatHasEnded) {
   Layer layer(2, 2);
-  CanvasLink link;
+  SurfaceLink link;
   EXPECT_EQ(link.get(), nullptr);
   {
     Canvas canvas(layer);
-    link = CanvasLink(&canvas);
+    link = SurfaceLink(&canvas);
     EXPECT_EQ(link.get(), &canvas);
   }
   EXPECT_EQ(link.get(), nullptr);

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "game/number_set.h"
 #include "hexagon/shape.h"
 #include "paint_fixture.h"
+#include "platform/recording_surface.h"
 #include "render/palette.h"
 
 namespace qiro {
@@ -94,6 +96,36 @@ TEST_F(BoardPaint, GivenNumberIsBlackAndPlacedNumberMagenta) {
   EXPECT_GT(countNear(page, centreOf(grid, 2), 8, palette.player), 0);
   EXPECT_EQ(countNear(page, centreOf(grid, 2), 8, palette.given), 0);
   EXPECT_EQ(countNear(page, centreOf(grid, 3), 8, palette.player), 0) << "an empty cell";
+}
+
+// Painting reads the board: the same board draws the same calls twice over and is left as
+// it was, the numbers in its colours, one text per filled cell.
+TEST_F(BoardPaint, PaintingDrawsTheSameTwiceAndChangesNothing) {
+  load("X");
+  grid.setCellValue(1, 4);
+  grid.cellRecord(1)->given = true;
+  grid.setCellValue(2, 5);
+  grid.setMarks(3, 0b0110);
+  const std::vector<int> before = {grid.cellValue(1), grid.cellValue(2), grid.cellValue(3)};
+  const Board& shown = board;
+  auto record = [&] {
+    RecordingSurface surface;
+    DrawingContext context;
+    context.setUpScreenPage(96, kPage, kPage, kOrigin, kOrigin, &surface);
+    paintBoardBackground(shown, context, state);
+    paintBoardContent(shown, context, state);
+    return surface.calls();
+  };
+  const std::vector<std::string> first = record();
+  EXPECT_EQ(record(), first);
+  EXPECT_EQ((std::vector<int>{grid.cellValue(1), grid.cellValue(2), grid.cellValue(3)}), before);
+  EXPECT_TRUE(std::ranges::any_of(
+      first, [](const std::string& call) { return call.starts_with("polygon"); }));
+  const auto texts = std::count_if(first.begin(), first.end(), [](const std::string& call) {
+    return call.starts_with("text") &&
+           (call.find("\"4\"") != std::string::npos || call.find("\"5\"") != std::string::npos);
+  });
+  EXPECT_EQ(texts, 2);
 }
 
 // The ink a grid change adds to the content pass.

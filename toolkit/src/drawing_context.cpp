@@ -27,7 +27,7 @@ void DrawingContext::setResolution(int x, int y) {
 }
 
 void DrawingContext::setUpScreenPage(int dotsPerInch, int /*width*/, int /*height*/, int originX,
-                                     int originY, Canvas* device) {
+                                     int originY, Surface* device) {
   setResolution(dotsPerInch, dotsPerInch);
   setBaseOrigin(originX, originY);
   setOriginMm(0, 0);
@@ -86,7 +86,7 @@ void DrawingContext::popOrigin() {
 void DrawingContext::setPen(int widthPx, Colour colour) {
   PenHolder& pen = pen_;
   pen.create(widthPx, colour);
-  if (Canvas* canvas = device()) pen.select(*canvas);
+  if (Surface* canvas = device()) pen.select(*canvas);
 }
 
 void DrawingContext::setPenMm(float widthMm, Colour colour) {
@@ -96,25 +96,25 @@ void DrawingContext::setPenMm(float widthMm, Colour colour) {
 void DrawingContext::setBrush(Colour colour) {
   BrushHolder& brush = brush_;
   brush.createSolid(colour);
-  if (Canvas* canvas = device()) brush.select(*canvas);
+  if (Surface* canvas = device()) brush.select(*canvas);
 }
 
 void DrawingContext::setHollowBrush() {
   BrushHolder& brush = brush_;
   brush.createHollow();
-  if (Canvas* canvas = device()) brush.select(*canvas);
+  if (Surface* canvas = device()) brush.select(*canvas);
 }
 
 // ---- Primitives
 
 void DrawingContext::line(int x1, int y1, int x2, int y2) {
-  if (Canvas* canvas = device()) {
+  if (Surface* canvas = device()) {
     canvas->line(originX_ + x1, originY_ - y1, originX_ + x2, originY_ - y2);
   }
 }
 
 void DrawingContext::polygon(int dx, int dy, std::span<const Point> points) {
-  Canvas* canvas = device();
+  Surface* canvas = device();
   if (canvas == nullptr) return;
   std::vector<DevicePoint> onDevice;
   onDevice.reserve(points.size());
@@ -125,7 +125,7 @@ void DrawingContext::polygon(int dx, int dy, std::span<const Point> points) {
 }
 
 void DrawingContext::ellipse(int cx, int cy, int rx, int ry) {
-  if (Canvas* canvas = device()) {
+  if (Surface* canvas = device()) {
     canvas->ellipse(originX_ + cx - rx, originY_ - (cy + ry), originX_ + cx + rx,
                     originY_ - (cy - ry));
   }
@@ -170,7 +170,7 @@ void DrawingContext::hexagon(int cx, int cy, float angle, int radius) {
 }
 
 void DrawingContext::textAtMm(float xMm, float yMm, TextView text, bool centred) {
-  Canvas* canvas = device();
+  Surface* canvas = device();
   if (canvas == nullptr) return;
   FontHolder& font = font_;
   if (!font.selectedInto(*canvas)) font.select(*canvas);

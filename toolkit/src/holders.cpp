@@ -12,16 +12,16 @@ void PenHolder::create(int widthPx, Colour colour) {
   pen_ = PenSpec{widthPx, colour, false};
 }
 
-void PenHolder::select(Canvas& device) {
+void PenHolder::select(Surface& device) {
   release();
   previous_ = device.pen();
   device.setPen(pen_);
-  device_ = CanvasLink(&device);
+  device_ = SurfaceLink(&device);
 }
 
 void PenHolder::release() {
-  if (Canvas* device = device_.get()) device->setPen(previous_);
-  device_ = CanvasLink();
+  if (Surface* device = device_.get()) device->setPen(previous_);
+  device_ = SurfaceLink();
 }
 
 // ---- BrushHolder
@@ -38,16 +38,16 @@ void BrushHolder::createHollow() {
   owned_ = false;
 }
 
-void BrushHolder::select(Canvas& device) {
+void BrushHolder::select(Surface& device) {
   release();
   previous_ = device.brush();
   device.setBrush(brush_);
-  device_ = CanvasLink(&device);
+  device_ = SurfaceLink(&device);
 }
 
 void BrushHolder::release() {
-  if (Canvas* device = device_.get()) device->setBrush(previous_);
-  device_ = CanvasLink();
+  if (Surface* device = device_.get()) device->setBrush(previous_);
+  device_ = SurfaceLink();
 }
 
 // ---- FontHolder
@@ -78,16 +78,16 @@ void FontHolder::createWithOffset(int height, int width, int escapement, bool it
   }
 }
 
-void FontHolder::select(Canvas& device) {
+void FontHolder::select(Surface& device) {
   release();
   previous_ = device.font();
   device.setFont(font_);
-  device_ = CanvasLink(&device);
+  device_ = SurfaceLink(&device);
 }
 
 void FontHolder::release() {
-  if (Canvas* device = device_.get()) device->setFont(previous_);
-  device_ = CanvasLink();
+  if (Surface* device = device_.get()) device->setFont(previous_);
+  device_ = SurfaceLink();
 }
 
 void FontHolder::setColour(Colour colour) {
@@ -97,11 +97,11 @@ void FontHolder::setColour(Colour colour) {
 
 void FontHolder::setCentred(bool centred) {
   centred_ = centred;
-  if (Canvas* device = device_.get()) device->setTextCentred(centred);
+  if (Surface* device = device_.get()) device->setTextCentred(centred);
 }
 
 void FontHolder::textOut(int x, int y, TextView text) {
-  Canvas* device = device_.get();
+  Surface* device = device_.get();
   if (device == nullptr) return;
   device->setTextBackground(background_, opaque_);
   device->setTextHalo(halo_);
@@ -110,7 +110,7 @@ void FontHolder::textOut(int x, int y, TextView text) {
 }
 
 void FontHolder::textOutWithOffset(int x, int y, TextView text) {
-  if (Canvas* device = device_.get()) device->setTextCentred(centred_);
+  if (Surface* device = device_.get()) device->setTextCentred(centred_);
   textOut(x + offsetX_, y - offsetY_, text);
 }
 
@@ -126,7 +126,7 @@ void BitmapHolder::release() {
   bitmap_.reset();
 }
 
-bool BitmapHolder::stretchBlit(Canvas& device, int x, int y, int width, int height, int srcX,
+bool BitmapHolder::stretchBlit(Surface& device, int x, int y, int width, int height, int srcX,
                                int srcY, int srcWidth, int srcHeight) const {
   if (!bitmap_) return false;
   if (srcWidth == 0 && srcHeight == 0) {

@@ -22,7 +22,7 @@ PageBitmaps& pageBitmaps() {
 
 }  // namespace
 
-bool drawPageBitmap(Canvas& device, int n, int x, int y, int width, int height) {
+bool drawPageBitmap(Surface& device, int n, int x, int y, int width, int height) {
   if (n < 1 || n > kPageBitmapCount) return false;
   PageBitmaps& bitmaps = pageBitmaps();
   BitmapHolder& holder = bitmaps.holders[static_cast<std::size_t>(n - 1)];

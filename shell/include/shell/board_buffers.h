@@ -16,7 +16,7 @@ constexpr unsigned int kBlankOutline = 0x000000;
 
 class BoardBuffers {
  public:
-  using Drawing = std::function<void(Canvas&)>;
+  using Drawing = std::function<void(Surface&)>;
 
   // The background goes when the client size is not the one it was made for.
   void fitTo(int width, int height);

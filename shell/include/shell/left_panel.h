@@ -17,6 +17,6 @@ struct LeftPanelValues {
 };
 
 // Client pixels; the window canvas or an off-screen copy of it.
-void drawLeftPanel(Canvas& canvas, const ToolbarColumn& column, const LeftPanelValues& values);
+void drawLeftPanel(Surface& canvas, const ToolbarColumn& column, const LeftPanelValues& values);
 
 }  // namespace qiro

@@ -94,7 +94,7 @@ class MainWindow : public WindowEvents {
   LayoutInput layoutInput() const;
   void layoutWindow();
   void paintBoard(Canvas& canvas, int width, int height);
-  void paintRulesPage(Canvas& canvas);
+  void paintRulesPage(Surface& canvas);
   void applyRegion();
   void refreshToolbarState();
   void showToolbar(bool show);

@@ -29,6 +29,6 @@ Point sectorLabelPoint(int sector, int radius = kSelectorRadius);
 int selectorHit(int cx, int cy, int x, int y);
 
 // The six sectors and their digits on a window canvas, the selected digit in magenta.
-void drawNumberSelector(Canvas& canvas, int cx, int cy, int selectedNumber);
+void drawNumberSelector(Surface& canvas, int cx, int cy, int selectedNumber);
 
 }  // namespace qiro

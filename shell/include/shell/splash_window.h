@@ -15,7 +15,7 @@ class Window;
 
 // The about text: "Q-I-RO " and the edition, then the web address, centred on a popup of
 // that size.
-void drawAboutText(Canvas& canvas, int width, int height);
+void drawAboutText(Surface& canvas, int width, int height);
 
 class SplashWindow {
  public:

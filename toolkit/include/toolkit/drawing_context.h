@@ -21,9 +21,9 @@ class DrawingContext {
   // are device pixel (originX, originY), drawn on device: the set-up of every off-screen
   // drawing of a board or a page. Nothing is placed by the page's size, so it is not kept.
   void setUpScreenPage(int dotsPerInch, int width, int height, int originX, int originY,
-                       Canvas* device);
+                       Surface* device);
   // The canvas drawn on; a context whose canvas has ended draws nothing.
-  void setDevice(Canvas* device) { device_ = CanvasLink(device); }
+  void setDevice(Surface* device) { device_ = SurfaceLink(device); }
 
   // Conversions, truncated toward zero; pixel results stay within 16 bits.
   int mmToPixelsX(float mm) const;
@@ -64,7 +64,7 @@ class DrawingContext {
   // the position; it becomes the context's font.
   void registeredMark(float xMm, float yMm, float sizeMm);
 
-  Canvas* device() const { return device_.get(); }
+  Surface* device() const { return device_.get(); }
   // The pen, brush and font the context draws with; setting a new one replaces the old, and
   // each stays from one drawing to the next through this context.
   const PenHolder& pen() const { return pen_; }
@@ -78,7 +78,7 @@ class DrawingContext {
  private:
   float zoom_ = 1.0F;
   Text originStack_;
-  CanvasLink device_;
+  SurfaceLink device_;
   PenHolder pen_;
   BrushHolder brush_;
   FontHolder font_;

@@ -14,14 +14,14 @@ namespace qiro {
 // Colours are 0x00BBGGRR values.
 using Colour = unsigned int;
 
-// A holder remembers the canvas it selected into through a CanvasLink, so a canvas that
+// A holder remembers the canvas it selected into through a SurfaceLink, so a canvas that
 // ends before the holder lets go of it is simply forgotten.
 class PenHolder {
  public:
   // Releases the pen it held, then holds a geometric solid pen of that width in pixels.
   void create(int widthPx, Colour colour);
   // Selects the pen into device, first releasing it from any canvas it was selected into.
-  void select(Canvas& device);
+  void select(Surface& device);
   // Selects back the previous pen and forgets this one.
   void release();
   const PenSpec& pen() const { return pen_; }
@@ -30,7 +30,7 @@ class PenHolder {
  private:
   PenSpec pen_;
   PenSpec previous_;
-  CanvasLink device_;
+  SurfaceLink device_;
 };
 
 class BrushHolder {
@@ -39,7 +39,7 @@ class BrushHolder {
   void createSolid(Colour colour);
   // The hollow brush: a stock object, never owned.
   void createHollow();
-  void select(Canvas& device);
+  void select(Surface& device);
   void release();
   const BrushSpec& brush() const { return brush_; }
   bool owned() const { return owned_; }
@@ -49,7 +49,7 @@ class BrushHolder {
   BrushSpec brush_;
   BrushSpec previous_;
   bool owned_ = false;
-  CanvasLink device_;
+  SurfaceLink device_;
 };
 
 class FontHolder {
@@ -61,8 +61,8 @@ class FontHolder {
   // escapement is not a multiple of 900, turned by escapement / 10 degrees.
   void createWithOffset(int height, int width, int escapement, bool italic, int weight,
                         TextView face);
-  void select(Canvas& device);
-  bool selectedInto(const Canvas& device) const { return device_.get() == &device; }
+  void select(Surface& device);
+  bool selectedInto(const Surface& device) const { return device_.get() == &device; }
   void release();
   // Sets the text colour and clears the opaque flag.
   void setColour(Colour colour);
@@ -90,7 +90,7 @@ class FontHolder {
  private:
   FontSpec font_;
   FontSpec previous_;
-  CanvasLink device_;
+  SurfaceLink device_;
   Colour colour_ = 0;
   Colour background_ = 0xFFFFFF;
   bool opaque_ = true;
@@ -107,7 +107,7 @@ class BitmapHolder {
   void release();
   // Copies the source rectangle of the bitmap onto the destination rectangle of device
   // (a source of width and height 0 is the whole bitmap); answers whether it copied.
-  bool stretchBlit(Canvas& device, int x, int y, int width, int height, int srcX = 0, int srcY = 0,
+  bool stretchBlit(Surface& device, int x, int y, int width, int height, int srcX = 0, int srcY = 0,
                    int srcWidth = 0, int srcHeight = 0) const;
   bool loaded() const { return bitmap_ != nullptr; }
   // 0 when nothing is loaded.

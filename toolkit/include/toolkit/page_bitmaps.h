@@ -11,7 +11,7 @@ constexpr int kPageBitmapCount = 9;
 // Picture n stretched over the rectangle of device pixels. A picture that failed to load is
 // tried again on the next call; false when there was nothing to draw (n outside 1 to 9 or
 // no picture).
-bool drawPageBitmap(Canvas& device, int n, int x, int y, int width, int height);
+bool drawPageBitmap(Surface& device, int n, int x, int y, int width, int height);
 
 // How many times a picture has been loaded so far in this run, failed loads included.
 int pageBitmapLoads();
