@@ -22,8 +22,8 @@ void RecordingSurface::record(std::string call) {
 }
 
 std::string RecordingSurface::penText() const {
-  return pen_.none ? " pen=none" : " pen=" + std::to_string(pen_.width) + "/" +
-                                       std::to_string(pen_.colour);
+  return pen_.none ? " pen=none"
+                   : " pen=" + std::to_string(pen_.width) + "/" + std::to_string(pen_.colour);
 }
 
 std::string RecordingSurface::brushText() const {
@@ -55,9 +55,9 @@ void RecordingSurface::fillRectangle(int left, int top, int right, int bottom,
 }
 
 void RecordingSurface::textOut(int x, int y, std::string_view text) {
-  record("text" + numbers({x, y}) + " \"" + std::string(text) + "\"" + (centred_ ? " centred" : "") +
-         " font=" + font_.face + "/" + std::to_string(font_.height) + " colour=" +
-         std::to_string(textColour_));
+  record("text" + numbers({x, y}) + " \"" + std::string(text) + "\"" +
+         (centred_ ? " centred" : "") + " font=" + font_.face + "/" + std::to_string(font_.height) +
+         " colour=" + std::to_string(textColour_));
 }
 
 TextSize RecordingSurface::textSize(std::string_view text) {

@@ -38,8 +38,7 @@ class RecordingSurface final : public Surface {
   void textOut(int x, int y, std::string_view text) override;
   // Half the font's height per character, the height itself high (16 for a default font).
   TextSize textSize(std::string_view text) override;
-  void blit(int x, int y, const Layer& source, int srcX, int srcY, int width,
-            int height) override;
+  void blit(int x, int y, const Layer& source, int srcX, int srcY, int width, int height) override;
   bool stretchBlit(const Bitmap& source, int x, int y, int width, int height, int srcX, int srcY,
                    int srcWidth, int srcHeight) override;
 
