@@ -47,7 +47,7 @@ void encodeAndDecode(benchmark::State& state) {
   const Text before = encodeState(grid);
   for (auto _ : state) {
     const Text text = encodeState(grid);
-    decodeState(grid, text);
+    (void)decodeState(grid, text);
     benchmark::DoNotOptimize(text.c_str());
   }
   if (encodeState(grid).view() != before.view()) state.SkipWithError("the state changed");

@@ -37,12 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int level = 1 + input.byte() % 7;
 
   Grid grid = preparedGrid(static_cast<std::size_t>(which), level);
-  decodeState(grid, Text(input.rest()));
+  (void)decodeState(grid, Text(input.rest()));
   grid.prepareForPlay();
   const Text state = encodeState(grid);
 
   Grid again = preparedGrid(static_cast<std::size_t>(which), level);
-  decodeState(again, state);
+  if (decodeState(again, state) != StateFit::kFits) std::abort();
   again.prepareForPlay();
   if (encodeState(again).view() != state.view()) std::abort();
   return 0;

@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // A state the grid wrote itself reads back into the same state.
   const Text state = encodeState(grid);
-  decodeState(grid, state);
+  (void)decodeState(grid, state);
   grid.prepareForPlay();
   check(encodeState(grid).view() == state.view());
 

@@ -13,7 +13,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 run_tree() {
   local dir=$1; shift
   echo "== configure $dir"
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQIRO_CHECKS=ON "$@"
   echo "== build $dir"
   cmake --build "$dir" -j "$jobs"
   echo "== test $dir"

@@ -49,7 +49,7 @@ Text encodeState(const Grid& grid) {
   return state;
 }
 
-void decodeState(Grid& grid, TextView state) {
+StateFit decodeState(Grid& grid, TextView state) {
   Text expanded(state);
   upperText(expanded);
   expanded.replaceAll("H", "GG");
@@ -93,10 +93,10 @@ void decodeState(Grid& grid, TextView state) {
       fits = false;
     }
   }
-  if (!fits) {
-    returnToGiven(grid);
-    clearAllMarks(grid);
-  }
+  if (fits) return StateFit::kFits;
+  returnToGiven(grid);
+  clearAllMarks(grid);
+  return StateFit::kMended;
 }
 
 void replayQueued(Grid& grid) {

@@ -6,13 +6,13 @@
 namespace qiro {
 
 Grid::Grid() {
-  resetGrid('C');
+  resetGrid(Levels::kToStart);
 }
 
-void Grid::resetGrid(char mode) {
+void Grid::resetGrid(Levels levels) {
   clearGridData();
   hexagons_.clear();
-  if (mode == 'C') levels_ = GridLevels{};
+  if (levels == Levels::kToStart) levels_ = GridLevels{};
   hexagonCount_ = 0;
   allHexagonCount_ = 0;
   name_.clear();

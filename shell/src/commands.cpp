@@ -10,6 +10,7 @@
 #include "shell/dialogs.h"
 #include "shell/main_window.h"
 #include "shell/sounds.h"
+#include "text/expects.h"
 #include "text/scratch.h"
 #include "toolkit/stopwatch.h"
 
@@ -23,7 +24,8 @@ void MainWindow::onCommand(Window& window, int id) {
   }
   ++state_.commandDepth;
   runCommand(id);
-  state_.commandDepth = std::max(0, state_.commandDepth - 1);
+  QIRO_EXPECT(state_.commandDepth >= 1);
+  --state_.commandDepth;
   if (window_ && !window.hasFocus()) window.setFocus();
 }
 
@@ -168,10 +170,13 @@ bool MainWindow::loadGridCommand(int n, bool ask) {
     splash_.moveTo(state_.windowLeft + 180, state_.windowTop + 180);
     splash_.show();
     dropAllBuffers();
-    if (session_.loadGrid(n)) {
+    const GridLoad loaded = session_.loadGrid(n);
+    if (loaded != GridLoad::kNoSuchGrid) {
       refreshChronoDisplay();
       selection_ = {};
     }
+    if (loaded == GridLoad::kSavedGameMended)
+      notices_.push_back(mendedGameText(state_.englishUi, n));
   }
   session_.board.setCellStyle(session_.collection.nextCellStyle());
   session_.resumeAfterDialog();

@@ -146,4 +146,20 @@ Text saveNoticeText(bool english, const PreferencesSave& save) {
   return text;
 }
 
+Text mendedGameText(bool english, int gridNumber) {
+  const Text number(numberText(gridNumber));
+  Text text(english ? "The saved game of grid #"
+                    : "La partie enregistr\xE9"
+                      "e de la grille #");
+  text.append(number);
+  text.append(english ? " does not fit the grid: it starts again from the given numbers, with "
+                        "the saved numbers that fit. The file keeps the saved game until the "
+                        "next save."
+                      : " ne correspond pas \xE0 la grille : elle reprend ses nombres fixes, "
+                        "avec les nombres enregistr\xE9s qui y trouvent leur place. Le fichier "
+                        "garde la partie enregistr\xE9"
+                        "e jusqu'au prochain enregistrement.");
+  return text;
+}
+
 }  // namespace qiro

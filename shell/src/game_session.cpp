@@ -6,6 +6,7 @@
 #include "game/game_state.h"
 #include "shell/cell_size.h"
 #include "shell/dialogs.h"
+#include "text/expects.h"
 
 namespace qiro {
 
@@ -26,8 +27,8 @@ PreferencesSave GameSession::save() {
   return file.save(state, stopwatches);
 }
 
-bool GameSession::loadGrid(int n) {
-  if (!collection.loadBuiltinGrid(board, collection.catalogueKey(n))) return false;
+GridLoad GameSession::loadGrid(int n) {
+  if (!collection.loadBuiltinGrid(board, collection.catalogueKey(n))) return GridLoad::kNoSuchGrid;
   state.currentGridNumber = n;
   state.layoutValid = false;
   // A grid read again from the same definition keeps its cells: without a saved game,
@@ -37,10 +38,10 @@ bool GameSession::loadGrid(int n) {
     qiro::returnToGiven(grid);
     clearAllMarks(grid);
   }
-  decodeState(grid, saved);
+  const StateFit fit = decodeState(grid, saved);
   grid.prepareForPlay();
   history.clearHistory();
-  return true;
+  return fit == StateFit::kFits ? GridLoad::kLoaded : GridLoad::kSavedGameMended;
 }
 
 PlayResult GameSession::playCell(int c) {
@@ -61,7 +62,9 @@ void GameSession::keepGameForRules() {
 }
 
 void GameSession::restoreGameAfterRules() {
-  decodeState(grid, rulesSnapshot_);
+  // The snapshot was written from this grid a moment ago.
+  const StateFit fit = decodeState(grid, rulesSnapshot_);
+  QIRO_EXPECT(fit == StateFit::kFits);
   grid.prepareForPlay();
   history.restoreHistory(rulesCursor_, rulesHistory_);
   rulesHistory_.clear();

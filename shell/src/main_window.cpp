@@ -169,7 +169,7 @@ void MainWindow::onPaint(Window& window, Canvas& canvas) {
                   {state_.currentGridNumber, grid.levels().shownLevel, state_.selectedNumber});
   }
   if (busyEnd(state_.busyDepth)) chooseCursor(false);
-  if (helpDue_ || solvedDue_ || !iconShown_ || fileNotice_.isNotEmpty())
+  if (helpDue_ || solvedDue_ || !iconShown_ || !notices_.empty())
     window.startTimer(kAfterPaintTimerId, 0);
 }
 
@@ -235,16 +235,17 @@ void MainWindow::onTimer(Window& window, int id) {
 
 void MainWindow::readPreferences() {
   const PreferencesLoad loaded = session_.readPreferences(preferencesPath_);
-  if (loaded.unreadable()) fileNotice_ = unreadableFileText(state_.englishUi, loaded);
+  if (loaded.unreadable()) notices_.push_back(unreadableFileText(state_.englishUi, loaded));
 }
 
 void MainWindow::afterPaintDialogs() {
   // Why the game starts on its defaults comes before anything else.
-  if (fileNotice_.isNotEmpty()) {
-    const Text notice = std::move(fileNotice_);
-    fileNotice_.clear();
+  if (!notices_.empty()) {
+    const std::vector<Text> notices = std::move(notices_);
+    notices_.clear();
     session_.pauseForDialog();
-    showNotice(notice);
+    for (const Text& notice : notices)
+      showNotice(notice);
     session_.resumeAfterDialog();
   }
   if (helpDue_) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/levels.h"
@@ -75,7 +76,7 @@ TEST(GameState, RoundTripKeepsNumbersAndMarksThroughTheNextPaint) {
   const std::string state = stateOf(played);
 
   Grid restored = gridOf("X,XA,WTJ%100");
-  decodeState(restored, state);
+  EXPECT_EQ(decodeState(restored, state), StateFit::kFits);
   EXPECT_EQ(valuesOf(restored), values);
   EXPECT_EQ(marksOf(restored), marks);
   restored.prepareForPlay();
@@ -100,7 +101,7 @@ TEST(GameState, RestoredGameSurvivesTheLevelOfAFreshGrid) {
   Grid fresh;
   fresh.setfromgrivecdef(definitionOf(definition));
   setDifficultyPercentage(fresh, 80);
-  decodeState(fresh, state);
+  EXPECT_EQ(decodeState(fresh, state), StateFit::kFits);
   fresh.prepareForPlay();
   EXPECT_EQ(stateOf(fresh), state);
   fresh.prepareForPlay();
@@ -117,7 +118,7 @@ TEST(GameState, StateNotFittingReturnsToGivensAndStillReplays) {
   for (int c = 1; c <= 6; ++c)
     grid.setAllowedSet(c, kAllNumbers);
 
-  decodeState(grid, "BH11H");
+  EXPECT_EQ(decodeState(grid, "BH11H"), StateFit::kMended);
   EXPECT_EQ(valuesOf(grid), (Numbers{5, 0, 0, 0, 0, 0}));
   EXPECT_EQ(marksOf(grid), (Numbers{0, 0, 0, 0, 0, 0}));
   for (int c = 1; c <= 6; ++c)
@@ -131,7 +132,7 @@ TEST(GameState, StateNotFittingReturnsToGivensAndStillReplays) {
 
 // On the grid of kGivenFive holding 3 in cell 2 and marks {2} in cell 6 ("ECK20"): the
 // state right after decoding and after the next paint. A state that does not fit shows
-// as "EKH" (only the given 5) until its queued moves are replayed.
+// as "EKH" (only the given 5) until its queued moves are replayed; every other one fits.
 TEST(GameState, DecodesAnyTextWithoutHarm) {
   struct Case {
     std::string input;
@@ -170,8 +171,9 @@ TEST(GameState, DecodesAnyTextWithoutHarm) {
     grid.setMarks(6, 2);
     ASSERT_EQ(stateOf(grid), "ECK20");
 
-    decodeState(grid, t.input);
+    const StateFit fit = decodeState(grid, t.input);
     EXPECT_EQ(stateOf(grid), t.decoded);
+    EXPECT_EQ(fit == StateFit::kFits, std::string_view(t.decoded) != "EKH");
     grid.prepareForPlay();
     EXPECT_EQ(stateOf(grid), t.painted);
     EXPECT_TRUE(grid.replayQueue().isEmpty());

@@ -212,12 +212,12 @@ TEST(Grid, ReadingADefinitionReplacesTheGridBefore) {
   EXPECT_EQ(grid.name().view(), "demo");
 }
 
-TEST(Grid, ResetEmptiesTheGridAndModeCAlsoResetsTheLevels) {
+TEST(Grid, ResetEmptiesTheGridAndMayPutTheLevelsBack) {
   Grid grid = gridOf("X,WPJ%90");
   grid.setName("demo");
   grid.setRotation(30);
   grid.levels().selectedLevel = 2;
-  grid.resetGrid('N');
+  grid.resetGrid(Grid::Levels::kKeep);
   EXPECT_EQ(grid.cellCount(), 0);
   EXPECT_EQ(grid.hexagonCount(), 0);
   EXPECT_TRUE(grid.hexagonList().isEmpty());
@@ -227,7 +227,7 @@ TEST(Grid, ResetEmptiesTheGridAndModeCAlsoResetsTheLevels) {
   EXPECT_EQ(grid.rotation(), 0);
   EXPECT_EQ(grid.hexagonSize(), 40);
   EXPECT_EQ(grid.levels().selectedLevel, 2);
-  grid.resetGrid('C');
+  grid.resetGrid(Grid::Levels::kToStart);
   EXPECT_EQ(grid.levels().selectedLevel, 6);
 }
 

@@ -68,7 +68,7 @@ class GameSessionTest : public TempFolder {
 };
 
 TEST_F(GameSessionTest, AGridPlayedToTheEndIsSolvedItsTimeStopsAndItsSaveComesBack) {
-  ASSERT_TRUE(session.loadGrid(3));
+  ASSERT_EQ(session.loadGrid(3), GridLoad::kLoaded);
   EXPECT_EQ(session.state.currentGridNumber, 3);
   letTheTimeRun();
   ASSERT_TRUE(session.stopwatches.of(3).running());
@@ -122,7 +122,7 @@ TEST_F(GameSessionTest, AGridPlayedToTheEndIsSolvedItsTimeStopsAndItsSaveComesBa
   again.collection.fillCatalogue();
   again.readPreferences(pathOf(kFile));
   EXPECT_EQ(again.state.currentGridNumber, 3);
-  ASSERT_TRUE(again.loadGrid(again.state.currentGridNumber));
+  ASSERT_EQ(again.loadGrid(again.state.currentGridNumber), GridLoad::kLoaded);
   EXPECT_TRUE(again.grid.allFilled());
   EXPECT_EQ(encodeState(again.grid).view(), solved.view());
   EXPECT_EQ(again.stopwatches.of(3).elapsedSeconds(), seconds);
@@ -130,7 +130,7 @@ TEST_F(GameSessionTest, AGridPlayedToTheEndIsSolvedItsTimeStopsAndItsSaveComesBa
 }
 
 TEST_F(GameSessionTest, TheRulesScreenGivesBackTheGameAndItsHistory) {
-  ASSERT_TRUE(session.loadGrid(1));
+  ASSERT_EQ(session.loadGrid(1), GridLoad::kLoaded);
   letTheTimeRun();
   const int c = emptyCell();
   session.state.selectedNumber = solutionOf(c);
@@ -146,7 +146,7 @@ TEST_F(GameSessionTest, TheRulesScreenGivesBackTheGameAndItsHistory) {
   EXPECT_FALSE(session.history.canUndo());
   EXPECT_FALSE(session.stopwatches.of(1).running());
   // Leaving the rules loads the grid afresh, as a reload without a saved game would.
-  ASSERT_TRUE(session.loadGrid(1));
+  ASSERT_EQ(session.loadGrid(1), GridLoad::kLoaded);
   EXPECT_TRUE(session.grid.cellIsEmpty(c));
   session.leaveRules();
   EXPECT_EQ(session.state.screenMode, kPlayingScreen);
@@ -158,17 +158,40 @@ TEST_F(GameSessionTest, TheRulesScreenGivesBackTheGameAndItsHistory) {
 }
 
 TEST_F(GameSessionTest, AGridNumberThatNamesNoGridChangesNothing) {
-  ASSERT_TRUE(session.loadGrid(2));
+  ASSERT_EQ(session.loadGrid(2), GridLoad::kLoaded);
   const Text key = session.board.key();
   for (const int n : {0, -1, 6, 99}) {
-    EXPECT_FALSE(session.loadGrid(n)) << n;
+    EXPECT_EQ(session.loadGrid(n), GridLoad::kNoSuchGrid) << n;
     EXPECT_EQ(session.state.currentGridNumber, 2) << n;
     EXPECT_EQ(session.board.key().view(), key.view()) << n;
   }
 }
 
+// An edited file's saved game that names another number for a given cell: the grid shows
+// its given numbers and the saved numbers that fit, and the load says so.
+TEST_F(GameSessionTest, ASavedGameThatDoesNotFitItsGridIsMendedAndSaid) {
+  ASSERT_EQ(session.loadGrid(1), GridLoad::kLoaded);
+  const int given = [&] {
+    for (int c = 1; c <= session.grid.cellCount(); ++c) {
+      if (session.grid.isGiven(c)) return c;
+    }
+    return 0;
+  }();
+  ASSERT_NE(given, 0);
+  const int c = emptyCell();
+  std::string bytes(static_cast<std::size_t>(session.grid.cellCount()), 'G');
+  bytes[static_cast<std::size_t>(given - 1)] =
+      static_cast<char>('A' + session.grid.cellValue(given) % 6);
+  bytes[static_cast<std::size_t>(c - 1)] = static_cast<char>('A' + solutionOf(c) - 1);
+  session.state.savedGridStates.append(Text(bytes));
+
+  EXPECT_EQ(session.loadGrid(1), GridLoad::kSavedGameMended);
+  EXPECT_EQ(session.grid.cellValue(c), solutionOf(c));
+  EXPECT_TRUE(session.grid.isGiven(given));
+}
+
 TEST_F(GameSessionTest, ReturnToTheGivenNumbersEmptiesTheHistoryAndTheTime) {
-  ASSERT_TRUE(session.loadGrid(1));
+  ASSERT_EQ(session.loadGrid(1), GridLoad::kLoaded);
   letTheTimeRun();
   ticks.advance(5000);
   const int c = emptyCell();

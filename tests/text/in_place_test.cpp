@@ -44,15 +44,19 @@ TEST(TextQueries, PlainOrder) {
   struct Case {
     const char* a;
     const char* b;
-    int answer;
+    std::weak_ordering answer;
   };
+  constexpr auto kBefore = std::weak_ordering::less;
+  constexpr auto kAfter = std::weak_ordering::greater;
+  constexpr auto kSame = std::weak_ordering::equivalent;
   const Case cases[] = {
-      {"abc", "ABD", 2}, {"b", "A", 1}, {"ab", "abc", 2}, {"abc", "ab", 1},
-      {"aBc", "AbC", 0}, {"", "", 0},   {"", "a", 2},     {"\xC9t\xE9", "z", 1},
-      {"9", "A", 2},     {"_", "a", 1},  // letters fold to capitals, so '_' (95) follows them
+      {"abc", "ABD", kBefore}, {"b", "A", kAfter},         {"ab", "abc", kBefore},
+      {"abc", "ab", kAfter},   {"aBc", "AbC", kSame},      {"", "", kSame},
+      {"", "a", kBefore},      {"\xC9t\xE9", "z", kAfter}, {"9", "A", kBefore},
+      {"_", "a", kAfter},  // letters fold to capitals, so '_' (95) follows them
   };
   for (const Case& c : cases)
-    EXPECT_EQ(compareText(c.a, c.b), c.answer) << c.a << " / " << c.b;
+    EXPECT_TRUE(compareText(c.a, c.b) == c.answer) << c.a << " / " << c.b;
   EXPECT_TRUE(equalIgnoreCase("MiXeD", "mixed"));
   EXPECT_TRUE(equalIgnoreCase("", nullptr));
   EXPECT_FALSE(equalIgnoreCase("\xE9", "\xC9"));

@@ -125,7 +125,7 @@ TEST(PlayCommand, MarksAndTheGameStateSurviveFixedAndDecode) {
           {"show", "values 130406\ngiven 100101\nmarks 0,0,2,0,63,0\n"},
           // B on given cell 1 does not fit: back to the givens, no marks; the queued
           // marks of cell 2 and number of cell 3 return at the next prepare.
-          {"decode B21C", "ok\n"},
+          {"decode B21C", "mended: the state does not fit the grid\n"},
           {"show", "values 100406\ngiven 100101\nmarks 0,0,0,0,0,0\n"},
           {"prepare", "level selected=2 effective=5 shown=2 threshold=95 offset=3\n"},
           {"show", "values 103406\ngiven 100101\nmarks 0,10,0,0,0,0\n"},

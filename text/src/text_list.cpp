@@ -35,7 +35,7 @@ void TextList::addSorted(TextView s) {
   // A linear scan: in a list that is not sorted, the new item goes after the leading
   // run of items that sort before it.
   auto at = items_.begin();
-  while (at != items_.end() && compareText(copy, *at) == 1)
+  while (at != items_.end() && compareText(copy, *at) > 0)
     ++at;
   items_.insert(at, std::move(copy));
 }
@@ -96,7 +96,7 @@ namespace {
 // The first item that does not sort before s, in a list kept in plain order.
 std::vector<Text>::const_iterator lowerBound(const std::vector<Text>& items, TextView s) {
   return std::lower_bound(items.begin(), items.end(), s, [](const Text& item, TextView key) {
-    return compareText(key, item) == 1;
+    return compareText(key, item) > 0;
   });
 }
 
@@ -119,7 +119,7 @@ void TextList::sort() {
   // out reversed.
   std::reverse(items_.begin(), items_.end());
   std::stable_sort(items_.begin(), items_.end(),
-                   [](const Text& a, const Text& b) { return compareText(a, b) == 2; });
+                   [](const Text& a, const Text& b) { return compareText(a, b) < 0; });
 }
 
 void TextList::removeAdjacentDuplicates() {

@@ -91,7 +91,7 @@ bool equalIgnoreCase(TextView a, TextView b) {
   return sameFolded(a.view(), b.view());
 }
 
-int compareText(TextView a, TextView b) {
+std::weak_ordering compareText(TextView a, TextView b) {
   const std::string_view x = a.view();
   const std::string_view y = b.view();
   const std::size_t common = std::min(x.size(), y.size());
@@ -99,11 +99,10 @@ int compareText(TextView a, TextView b) {
     if (x[i] == y[i]) continue;
     const unsigned char cx = folded(x[i]);
     const unsigned char cy = folded(y[i]);
-    if (cx != cy) return cx > cy ? 1 : 2;
+    if (cx != cy) return cx <=> cy;
   }
   // The end of a text sorts before every character, so a prefix sorts first.
-  if (x.size() == y.size()) return 0;
-  return x.size() > y.size() ? 1 : 2;
+  return x.size() <=> y.size();
 }
 
 char upperChar(char c) {

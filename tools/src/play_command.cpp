@@ -149,8 +149,12 @@ void runEncode(Session& s, const Arguments&, std::ostream& out) {
 }
 
 void runDecode(Session& s, const Arguments& a, std::ostream& out) {
-  decodeState(s.grid, a.state);
-  printOk(out);
+  // A state that does not fit the grid is told, so a script sees what it did.
+  if (decodeState(s.grid, a.state) == StateFit::kMended) {
+    out << "mended: the state does not fit the grid\n";
+  } else {
+    printOk(out);
+  }
 }
 
 void runShow(Session& s, const Arguments&, std::ostream& out) {

@@ -108,7 +108,8 @@ void prepareBoard(Board& board, const TextList& definition, int loadLevel,
   board.setCellStyle(kTriangleCellStyle);
   const int level = options.level != 0 ? options.level : loadLevel;
   if (level != 0) setLevel(grid, level);
-  if (options.state) decodeState(grid, *options.state);
+  // A state that does not fit draws the grid as the game would show it.
+  if (options.state) (void)decodeState(grid, *options.state);
   grid.prepareForPlay();
 }
 

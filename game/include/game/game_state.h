@@ -13,8 +13,10 @@ Text encodeState(const Grid& grid);
 // replay that follows the next application of the level. Given cells keep their number.
 // A state that does not fit the grid (too long, another number on a given cell, a
 // character outside the alphabet) returns the grid to its given numbers
-// without marks; its queued moves are still replayed.
-void decodeState(Grid& grid, TextView state);
+// without marks; its queued moves are still replayed, so what fits comes back. Answers
+// whether it fitted.
+enum class StateFit { kFits, kMended };
+[[nodiscard]] StateFit decodeState(Grid& grid, TextView state);
 // Runs the grid's replay queue: "V,cell,n" puts n in a cell that is not given, "P,cell,m"
 // sets its marks.
 void replayQueued(Grid& grid);

@@ -63,9 +63,10 @@ class Grid {
  public:
   Grid();
 
-  // 'C' also puts the levels back to their start values; any other mode keeps them.
-  // Both leave an empty grid of hexagon size 40 and rotation 0.
-  void resetGrid(char mode);
+  // Leaves an empty grid of hexagon size 40 and rotation 0, its levels kept or put back to
+  // their start values.
+  enum class Levels { kKeep, kToStart };
+  void resetGrid(Levels levels);
   // Drops every derived list and table and the solution; the definition and hexagon
   // lists stay.
   void clearGridData();

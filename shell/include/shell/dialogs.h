@@ -42,4 +42,8 @@ Text unreadableFileText(bool english, const PreferencesLoad& load);
 // for an ordinary save.
 Text saveNoticeText(bool english, const PreferencesSave& save);
 
+// A saved game that does not fit its grid (an edited or damaged file): what the player sees
+// instead, and that the file still holds it.
+Text mendedGameText(bool english, int gridNumber);
+
 }  // namespace qiro

@@ -17,6 +17,13 @@
 
 namespace qiro {
 
+enum class GridLoad {
+  kLoaded,
+  // Its saved game does not fit it: the given numbers, and the saved ones that fit.
+  kSavedGameMended,
+  kNoSuchGrid,
+};
+
 // Where a selected number comes from.
 enum class NumberSource { kKeyboard, kSelector, kFixedCell };
 
@@ -33,9 +40,9 @@ struct GameSession {
   PreferencesSave save();
 
   // Loads grid n of the catalogue with its saved game; a grid without one starts afresh
-  // (given numbers, no marks), and the history is emptied. False, changing nothing, when n
-  // names no grid.
-  bool loadGrid(int n);
+  // (given numbers, no marks), and the history is emptied. Changes nothing when n names no
+  // grid.
+  GridLoad loadGrid(int n);
   // Plays the selected number in cell c, as a click does.
   PlayResult playCell(int c);
   // The given numbers again, without history, the grid's time from zero.

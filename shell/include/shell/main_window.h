@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "content/rules_pages.h"
 #include "platform/canvas.h"
@@ -148,7 +149,9 @@ class MainWindow : public WindowEvents {
   bool regionDirty_ = false;
   bool helpArmed_ = true;
   bool helpDue_ = false;
-  Text fileNotice_;  // about a preferences file that could not be read, until shown
+  // What the player must know of the files (one that could not be read, a saved game that
+  // does not fit), until shown.
+  std::vector<Text> notices_;
   bool solvedDue_ = false;
   bool overHexagon_ = false;
   bool eraseSounding_ = false;

@@ -1,6 +1,7 @@
 // The program's own text type, the read-only queries on texts and the in-place routines.
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -104,8 +105,8 @@ bool containsIgnoreCase(TextView text, TextView pattern);
 bool startsWith(TextView text, TextView prefix);
 bool endsWith(TextView text, TextView suffix);
 bool equalIgnoreCase(TextView a, TextView b);
-// The plain order: 0 when equal, 1 when a sorts after b, 2 when a sorts before b.
-int compareText(TextView a, TextView b);
+// The plain order: letters folded to capitals, a prefix first.
+std::weak_ordering compareText(TextView a, TextView b);
 char upperChar(char c);
 bool isDigit(char c);
 bool isHexLetter(char c);
