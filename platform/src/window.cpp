@@ -164,6 +164,12 @@ void ClientWidget::mouseReleaseEvent(QMouseEvent* event) {
   impl_->deliver([&](WindowEvents& h, Window& w) { h.onButtonUp(w, *button, point); });
 }
 
+void ClientWidget::leaveEvent(QEvent* /*event*/) {
+  // The pointer going onto a control of the client is no leave: the toolkit tells the
+  // client only when the pointer is outside it and all its controls.
+  impl_->deliver([&](WindowEvents& h, Window& w) { h.onMouseLeave(w); });
+}
+
 void ClientWidget::keyPressEvent(QKeyEvent* event) {
   // A key held down is one press.
   if (event->isAutoRepeat()) return;

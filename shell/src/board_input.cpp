@@ -38,6 +38,11 @@ void MainWindow::onMouseMove(Window& /*window*/, DevicePoint point) {
   if (state_.screenMode != kRulesScreen) hover(point);
 }
 
+void MainWindow::onMouseLeave(Window& /*window*/) {
+  // Whichever way the pointer left (through a see-through part too), its tooltip goes.
+  tooltip_.hide();
+}
+
 void MainWindow::onButtonDown(Window& /*window*/, MouseButton button, DevicePoint point) {
   mouse_ = point;
   if (button == MouseButton::Right) return;

@@ -37,7 +37,8 @@ MainWindow::MainWindow(GameSession& session, Text preferencesPath, std::function
     : session_(session),
       state_(session.state),
       preferencesPath_(std::move(preferencesPath)),
-      quit_(std::move(quit)) {
+      quit_(std::move(quit)),
+      boxes_([this] { tooltip_.hide(); }) {
   tooltip_.state().setOffset(kTooltipOffsetX, kTooltipOffsetY);
 }
 
@@ -245,13 +246,13 @@ void MainWindow::afterPaintDialogs() {
     notices_.clear();
     session_.pauseForDialog();
     for (const Text& notice : notices)
-      showNotice(notice);
+      boxes_.tell(notice);
     session_.resumeAfterDialog();
   }
   if (helpDue_) {
     helpDue_ = false;
     session_.pauseForDialog();
-    showNotice(messageOf(state_, MessageKind::kHelpNotice));
+    boxes_.tell(messageOf(state_, MessageKind::kHelpNotice));
     session_.resumeAfterDialog();
   }
   if (solvedDue_) {
@@ -280,9 +281,12 @@ void MainWindow::afterEvent(Window& window) {
 void MainWindow::onMoved(Window& /*window*/, DevicePoint topLeft) {
   state_.windowLeft = topLeft.x;
   state_.windowTop = topLeft.y;
+  // A tooltip belongs beside the pointer over its control, not where the window was.
+  tooltip_.hide();
 }
 
 void MainWindow::onMinimised(Window& /*window*/) {
+  tooltip_.hide();
   state_.minimizedPause = true;
   session_.updateChronometer();
 }
@@ -298,7 +302,7 @@ void MainWindow::onCloseAsked(Window& /*window*/) {
 
 void MainWindow::askToQuit() {
   session_.pauseForDialog();
-  if (askQuestion(Question::kQuit, messageOf(state_, MessageKind::kQuitQuestion))) {
+  if (boxes_.ask(Question::kQuit, messageOf(state_, MessageKind::kQuitQuestion))) {
     destroyWindow();
     return;
   }

@@ -626,6 +626,46 @@ TEST_F(Game, TheLanguageSwitchChangesTheNextQuestion) {
             "ais");
 }
 
+// A tooltip belongs to the pointer over its control: it goes whichever way the pointer
+// leaves, and when the window moves, is minimised or opens a box.
+TEST_F(Game, ATooltipGoesWithThePointerTheWindowsMoveAndEveryBox) {
+  start();
+  const ControlSpec* grid2 = game->column().find(ToolbarControl::kGrid2);
+  const auto overGrid2 = [&] {
+    testing::moveMouse(window(), {grid2->x + 5, grid2->y + 5});
+    testing::moveMouse(window(), {grid2->x + 6, grid2->y + 5});
+    settle();
+    return game->tooltip().visible();
+  };
+
+  // Onto another window, as through a part the window's shape leaves out.
+  WindowEvents nothing;
+  Window other(nothing, "other", {700, 600, 100, 100});
+  other.show();
+  ASSERT_TRUE(overGrid2());
+  testing::moveMouse(other, {20, 20});
+  settle();
+  EXPECT_FALSE(game->tooltip().visible()) << "the pointer left";
+
+  ASSERT_TRUE(overGrid2());
+  const Rect outer = window().outerRect();
+  window().place({outer.x + 40, outer.y + 30, outer.width, outer.height});
+  settle();
+  EXPECT_FALSE(game->tooltip().visible()) << "the window moved";
+
+  ASSERT_TRUE(overGrid2());
+  bool shownWithTheBox = true;
+  answers.queue(kAnswerNo, [&] { shownWithTheBox = game->tooltip().visible(); });
+  command(kIdSave);
+  EXPECT_FALSE(shownWithTheBox) << "a box opened";
+  takeBoxes();
+
+  ASSERT_TRUE(overGrid2());
+  window().minimise();
+  settle();
+  EXPECT_FALSE(game->tooltip().visible()) << "the window was minimised";
+}
+
 TEST(CaptionStub, ComesBackOnlyAsFarAsTheScreenNeeds) {
   struct Case {
     int left, top, width, height, wantLeft, wantTop;

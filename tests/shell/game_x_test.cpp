@@ -320,6 +320,32 @@ TEST_F(GameOnX, ShowsTheBoardShapeTakesAClickAndEndsOnXAndYes) {
   EXPECT_EQ(entryCount(), 0) << "nothing is written at exit";
 }
 
+// Over a button its tooltip shows beside the pointer; the pointer going on into the part the
+// window's shape leaves out is a leave of the window, and the tooltip goes with it.
+TEST_F(GameOnX, ATooltipGoesWhenThePointerLeavesThroughTheSeeThroughPart) {
+  const testing::XServer x;
+  ASSERT_NE(x.display, nullptr) << "no X server: this test runs under tests/with-xvfb.sh";
+  const Board board = boardOf(1, kLeft, kTop);
+  ASSERT_TRUE(board.layout.placed && board.cellForOne);
+  Program program(native(""), environmentWithout({}));
+  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return shows(x, board); }));
+
+  // A point inside the tooltip, right of the pointer, and what lies there without it.
+  const DevicePoint button = board.centreOf(ToolbarControl::kGrid2);
+  const DevicePoint tip{button.x + kTooltipOffsetX + 6, button.y + kTooltipOffsetY + 10};
+  const unsigned long beneath = x.pixel(tip.x, tip.y);
+  x.pointerTo(button.x, button.y);
+  x.pointerTo(button.x + 1, button.y);
+  ASSERT_TRUE(within(std::chrono::seconds(10), [&] { return x.pixel(tip.x, tip.y) != beneath; }))
+      << "the tooltip beside the pointer";
+
+  // Left of the column the window's shape leaves the root window showing.
+  x.pointerTo(kLeft + kDx + 10, button.y);
+  EXPECT_TRUE(within(std::chrono::seconds(5), [&] { return x.pixel(tip.x, tip.y) == beneath; }))
+      << "the tooltip is gone";
+}
+
 TEST_F(GameOnX, TwoGamesInOneFolderSaveInTurnAndKeepEachOthersGrids) {
   const testing::XServer x;
   ASSERT_NE(x.display, nullptr) << "no X server: this test runs under tests/with-xvfb.sh";

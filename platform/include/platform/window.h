@@ -37,6 +37,9 @@ class WindowEvents {
   // Before every mouse move over the client area or one of its controls.
   virtual void onSetCursor(Window& /*window*/, DevicePoint /*point*/) {}
   virtual void onMouseMove(Window& /*window*/, DevicePoint /*point*/) {}
+  // The pointer has left the client area and its controls: to the caption, another window,
+  // or through a part the window's shape leaves out.
+  virtual void onMouseLeave(Window& /*window*/) {}
   virtual void onButtonDown(Window& /*window*/, MouseButton /*button*/, DevicePoint /*point*/) {}
   virtual void onButtonUp(Window& /*window*/, MouseButton /*button*/, DevicePoint /*point*/) {}
   virtual void onTimer(Window& /*window*/, int /*id*/) {}

@@ -2,7 +2,9 @@
 // each with the icon and default button of its use.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "content/messages.h"
 #include "shell/conversation.h"
@@ -24,12 +26,31 @@ bool showPage(TextView text);
 // An information box with OK.
 void showNotice(TextView text);
 
-// The game's flow through the program's message boxes and tones.
+// The game's flow through the program's message boxes and tones. beforeBox runs as each box
+// opens (the window takes its tooltip away).
 class MessageBoxes : public Conversation {
  public:
-  void tell(TextView text) override { showNotice(text); }
-  bool ask(Question question, TextView text) override { return askQuestion(question, text); }
+  explicit MessageBoxes(std::function<void()> beforeBox = {}) : beforeBox_(std::move(beforeBox)) {}
+  void tell(TextView text) override {
+    opening();
+    showNotice(text);
+  }
+  bool ask(Question question, TextView text) override {
+    opening();
+    return askQuestion(question, text);
+  }
+  // An information page with OK and Cancel: true for OK.
+  bool page(TextView text) {
+    opening();
+    return showPage(text);
+  }
   void play(Sound sound) override { playSound(sound); }
+
+ private:
+  void opening() const {
+    if (beforeBox_) beforeBox_();
+  }
+  std::function<void()> beforeBox_;
 };
 
 // Why the preferences file could not be read, in the language asked but for the system's

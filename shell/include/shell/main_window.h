@@ -82,6 +82,7 @@ class MainWindow : public WindowEvents {
   void onRestored(Window& window) override;
   void onSetCursor(Window& window, DevicePoint point) override;
   void onMouseMove(Window& window, DevicePoint point) override;
+  void onMouseLeave(Window& window) override;
   void onButtonDown(Window& window, MouseButton button, DevicePoint point) override;
   void onButtonUp(Window& window, MouseButton button, DevicePoint point) override;
   void onTimer(Window& window, int id) override;
@@ -128,9 +129,9 @@ class MainWindow : public WindowEvents {
 
   GameSession& session_;
   ShellState& state_;  // the session's
-  MessageBoxes boxes_;
   Text preferencesPath_;
   std::function<void(int)> quit_;
+  MessageBoxes boxes_;  // hides the tooltip as each box opens
   std::unique_ptr<Window> window_;
   SplashWindow splash_;
   ColumnControls controls_;
