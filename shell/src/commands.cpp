@@ -132,19 +132,19 @@ void MainWindow::informationPages() {
   session_.pauseForDialog();
   const Grid& grid = session_.grid;
   const Text cells(numberText(grid.cellCount()));
-  bool confirmed = showPage(messageOf(state_, MessageKind::kGridFacts, grid.name(), cells));
+  bool confirmed = boxes_.page(messageOf(state_, MessageKind::kGridFacts, grid.name(), cells));
   for (const MessageKind kind : {MessageKind::kInfoPage2, MessageKind::kInfoPage3,
                                  MessageKind::kInfoPage4, MessageKind::kInfoPage5}) {
     if (!confirmed) break;
-    confirmed = showPage(messageOf(state_, kind));
+    confirmed = boxes_.page(messageOf(state_, kind));
   }
-  if (confirmed) showNotice(messageOf(state_, MessageKind::kHelpNotice));
+  if (confirmed) boxes_.tell(messageOf(state_, MessageKind::kHelpNotice));
   session_.resumeAfterDialog();
 }
 
 void MainWindow::pause() {
   session_.pauseForDialog();
-  if (askQuestion(Question::kPause, messageOf(state_, MessageKind::kPauseQuestion))) {
+  if (boxes_.ask(Question::kPause, messageOf(state_, MessageKind::kPauseQuestion))) {
     tooltip_.hide();
     if (window_) window_->minimise();
     state_.minimizedPause = true;
@@ -156,9 +156,9 @@ void MainWindow::switchLanguage() {
   state_.englishUi = !state_.englishUi;
   registerTooltipTexts();
   session_.pauseForDialog();
-  showNotice(state_.englishUi ? "English"
-                              : "Fran\xE7"
-                                "ais");
+  boxes_.tell(state_.englishUi ? "English"
+                               : "Fran\xE7"
+                                 "ais");
   session_.resumeAfterDialog();
 }
 

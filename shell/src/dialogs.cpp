@@ -22,7 +22,12 @@ Text messageOf(const ShellState& state, MessageKind kind, int gridNumber) {
   return messageOf(state, kind, number);
 }
 
-bool askQuestion(Question question, TextView text) {
+BoxSetting MessageBoxes::setting() const {
+  return {.language = state_.englishUi ? BoxLanguage::kEnglish : BoxLanguage::kFrench,
+          .owner = owner_ ? owner_() : nullptr};
+}
+
+bool MessageBoxes::ask(Question question, TextView text) {
   unsigned style = kIconQuestion;
   switch (question) {
     case Question::kQuit:
@@ -38,15 +43,15 @@ bool askQuestion(Question question, TextView text) {
       style = kIconQuestion;
       break;
   }
-  return askYesNo(text, style);
+  return askYesNo(text, style, setting());
 }
 
-bool showPage(TextView text) {
-  return askOkCancel(text, kIconInformation);
+bool MessageBoxes::page(TextView text) {
+  return askOkCancel(text, kIconInformation, setting());
 }
 
-void showNotice(TextView text) {
-  showMessage(text, kIconInformation);
+void MessageBoxes::tell(TextView text) {
+  showMessage(text, kIconInformation, setting());
 }
 
 namespace {

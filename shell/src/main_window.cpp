@@ -36,6 +36,7 @@ bool anyArrow(const PanArrows& a) {
 MainWindow::MainWindow(GameSession& session, Text preferencesPath, std::function<void(int)> quit)
     : session_(session),
       state_(session.state),
+      boxes_(state_, [this] { return window_.get(); }),
       preferencesPath_(std::move(preferencesPath)),
       quit_(std::move(quit)) {
   tooltip_.state().setOffset(kTooltipOffsetX, kTooltipOffsetY);
@@ -245,13 +246,13 @@ void MainWindow::afterPaintDialogs() {
     notices_.clear();
     session_.pauseForDialog();
     for (const Text& notice : notices)
-      showNotice(notice);
+      boxes_.tell(notice);
     session_.resumeAfterDialog();
   }
   if (helpDue_) {
     helpDue_ = false;
     session_.pauseForDialog();
-    showNotice(messageOf(state_, MessageKind::kHelpNotice));
+    boxes_.tell(messageOf(state_, MessageKind::kHelpNotice));
     session_.resumeAfterDialog();
   }
   if (solvedDue_) {
@@ -298,7 +299,7 @@ void MainWindow::onCloseAsked(Window& /*window*/) {
 
 void MainWindow::askToQuit() {
   session_.pauseForDialog();
-  if (askQuestion(Question::kQuit, messageOf(state_, MessageKind::kQuitQuestion))) {
+  if (boxes_.ask(Question::kQuit, messageOf(state_, MessageKind::kQuitQuestion))) {
     destroyWindow();
     return;
   }

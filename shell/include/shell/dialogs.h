@@ -2,9 +2,12 @@
 // each with the icon and default button of its use.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "content/messages.h"
+#include "platform/message_box.h"
 #include "shell/conversation.h"
 #include "shell/preferences.h"
 #include "shell/shell_state.h"
@@ -17,19 +20,26 @@ Text messageOf(const ShellState& state, MessageKind kind, TextView argument1 = {
                TextView argument2 = {});
 Text messageOf(const ShellState& state, MessageKind kind, int gridNumber);
 
-// True for Yes.
-bool askQuestion(Question question, TextView text);
-// An information page with OK and Cancel: true for OK.
-bool showPage(TextView text);
-// An information box with OK.
-void showNotice(TextView text);
-
-// The game's flow through the program's message boxes and tones.
+// The game's flow through the program's message boxes and tones. Each box's buttons speak
+// the state's language of the moment, and it opens over the window of the moment.
 class MessageBoxes : public Conversation {
  public:
-  void tell(TextView text) override { showNotice(text); }
-  bool ask(Question question, TextView text) override { return askQuestion(question, text); }
+  MessageBoxes(const ShellState& state, std::function<const Window*()> owner)
+      : state_(state), owner_(std::move(owner)) {}
+
+  // An information box with OK.
+  void tell(TextView text) override;
+  // True for Yes.
+  bool ask(Question question, TextView text) override;
   void play(Sound sound) override { playSound(sound); }
+  // An information page with OK and Cancel: true for OK.
+  bool page(TextView text);
+
+ private:
+  BoxSetting setting() const;
+
+  const ShellState& state_;
+  std::function<const Window*()> owner_;
 };
 
 // Why the preferences file could not be read, in the language asked but for the system's
