@@ -148,12 +148,13 @@ int messageBox(std::string_view text, std::string_view caption, unsigned flags,
   box.setWindowModality(Qt::NonModal);
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
   const std::vector<ButtonCode> buttons = buttonsOf(flags);
-  const std::size_t defaultIndex = (flags & kDefaultMask) >> 8;
+  std::size_t defaultIndex = (flags & kDefaultMask) >> 8;
+  if (defaultIndex >= buttons.size()) defaultIndex = 0;
   QPushButton* defaultButton = nullptr;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     QPushButton* button = box.addButton(buttons[i].button);
     button->setText(buttonText(buttons[i].button, setting.language));
-    if (i == defaultIndex || i == 0) defaultButton = button;
+    if (i == defaultIndex) defaultButton = button;
   }
   box.setDefaultButton(defaultButton);
   // Closing the box counts as its Cancel or No; a box with only OK answers OK.
