@@ -22,7 +22,13 @@ Text messageOf(const ShellState& state, MessageKind kind, int gridNumber) {
   return messageOf(state, kind, number);
 }
 
-bool askQuestion(Question question, TextView text) {
+BoxSetting MessageBoxes::opening() const {
+  if (beforeBox_) beforeBox_();
+  return {.language = state_.englishUi ? BoxLanguage::kEnglish : BoxLanguage::kFrench,
+          .owner = owner_ ? owner_() : nullptr};
+}
+
+bool MessageBoxes::ask(Question question, TextView text) {
   unsigned style = kIconQuestion;
   switch (question) {
     case Question::kQuit:
@@ -38,15 +44,15 @@ bool askQuestion(Question question, TextView text) {
       style = kIconQuestion;
       break;
   }
-  return askYesNo(text, style);
+  return askYesNo(text, style, opening());
 }
 
-bool showPage(TextView text) {
-  return askOkCancel(text, kIconInformation);
+bool MessageBoxes::page(TextView text) {
+  return askOkCancel(text, kIconInformation, opening());
 }
 
-void showNotice(TextView text) {
-  showMessage(text, kIconInformation);
+void MessageBoxes::tell(TextView text) {
+  showMessage(text, kIconInformation, opening());
 }
 
 namespace {

@@ -38,7 +38,8 @@ MainWindow::MainWindow(GameSession& session, Text preferencesPath, std::function
       state_(session.state),
       preferencesPath_(std::move(preferencesPath)),
       quit_(std::move(quit)),
-      boxes_([this] { tooltip_.hide(); }) {
+      boxes_(
+          state_, [this] { return window_.get(); }, [this] { tooltip_.hide(); }) {
   tooltip_.state().setOffset(kTooltipOffsetX, kTooltipOffsetY);
 }
 

@@ -8,8 +8,8 @@ namespace qiro {
 
 namespace {
 
-int showBox(TextView text, unsigned flags) {
-  return messageBox(text.view(), startupFacts().applicationTitle.view(), flags);
+int showBox(TextView text, unsigned flags, const BoxSetting& setting) {
+  return messageBox(text.view(), startupFacts().applicationTitle.view(), flags, setting);
 }
 
 // A style names an icon and a default button; the buttons are the box's own, so button
@@ -20,19 +20,25 @@ unsigned buttonless(unsigned style) {
 
 }  // namespace
 
-int showMessage(TextView text, unsigned style) {
-  return showBox(text, style == 0 ? kSystemModal | kIconExclamation | kBoxOk
-                                  : buttonless(style) | kSystemModal | kBoxOk);
+int showMessage(TextView text, unsigned style, const BoxSetting& setting) {
+  return showBox(text,
+                 style == 0 ? kSystemModal | kIconExclamation | kBoxOk
+                            : buttonless(style) | kSystemModal | kBoxOk,
+                 setting);
 }
 
-bool askYesNo(TextView text, unsigned style) {
-  return showBox(text, style == 0 ? kSystemModal | kIconQuestion | kBoxYesNo
-                                  : buttonless(style) | kSystemModal | kBoxYesNo) == kAnswerYes;
+bool askYesNo(TextView text, unsigned style, const BoxSetting& setting) {
+  return showBox(text,
+                 style == 0 ? kSystemModal | kIconQuestion | kBoxYesNo
+                            : buttonless(style) | kSystemModal | kBoxYesNo,
+                 setting) == kAnswerYes;
 }
 
-bool askOkCancel(TextView text, unsigned style) {
-  return showBox(text, style == 0 ? kSystemModal | kIconQuestion | kBoxOkCancel
-                                  : buttonless(style) | kSystemModal | kBoxOkCancel) == kAnswerOk;
+bool askOkCancel(TextView text, unsigned style, const BoxSetting& setting) {
+  return showBox(text,
+                 style == 0 ? kSystemModal | kIconQuestion | kBoxOkCancel
+                            : buttonless(style) | kSystemModal | kBoxOkCancel,
+                 setting) == kAnswerOk;
 }
 
 }  // namespace qiro

@@ -6,9 +6,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -16,6 +19,7 @@
 
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/screen.h"
 #include "platform/test_driver.h"
 #include "platform/window.h"
 #include "recorder.h"
@@ -39,20 +43,36 @@ TEST(MessageBoxHook, RecordsEachBoxAndAnswersFromItsQueue) {
   EXPECT_EQ(answers.shown()[0].text, "Save?");
   EXPECT_EQ(answers.shown()[0].caption, "Q-I-RO");
   EXPECT_EQ(answers.shown()[0].flags, 0x1024U);
+  EXPECT_EQ(answers.shown()[0].setting.language, BoxLanguage::kEnglish) << "unless asked";
   EXPECT_EQ(answers.shown()[1].answer, kAnswerCancel);
   EXPECT_EQ(answers.shown()[2].answer, kNoAnswer);
   EXPECT_EQ(answers.pending(), 0);
 }
 
-// What the dialog on screen looked like, seen from inside its event loop.
+// Runs the event loop until the condition holds or thirty seconds have passed: long enough
+// for any machine, and over as soon as the condition holds.
+bool waitFor(const std::function<bool()>& condition) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!condition() && clock.elapsed() < 30000)
+    testing::processEvents();
+  return condition();
+}
+
+// What the dialog on screen looked like, seen from inside its event loop once it has the
+// keyboard.
 struct SeenBox {
   QString title;
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QMessageBox::StandardButtons buttons;
+  QStringList buttonTexts;  // Yes, No, OK, Cancel, those it has
   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
   bool modal = true;
   bool onTop = false;
+  bool active = false;              // the active window
+  bool defaultHasKeyboard = false;  // the default button has the focus
+  QRect geometry;                   // with the frame
 };
 
 // The box on screen, if any.
@@ -66,7 +86,7 @@ QMessageBox* openBox() {
 
 // Shows a real box and, once its own event loop runs, looks at it and acts on it.
 int showAndAct(const std::string& text, const std::string& caption, unsigned flags, SeenBox& seen,
-               const std::function<void(QMessageBox&)>& act) {
+               const std::function<void(QMessageBox&)>& act, const BoxSetting& setting = {}) {
   ensureApplication();
   QTimer::singleShot(0, [&] {
     QMessageBox* box = openBox();
@@ -74,16 +94,25 @@ int showAndAct(const std::string& text, const std::string& caption, unsigned fla
       ADD_FAILURE() << "no box on screen";
       return;
     }
+    seen.active = waitFor([&] { return box->isActiveWindow(); });
     seen.title = box->windowTitle();
     seen.text = box->text();
     seen.icon = box->icon();
     seen.buttons = box->standardButtons();
+    seen.buttonTexts.clear();
+    for (const QMessageBox::StandardButton b :
+         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Ok, QMessageBox::Cancel}) {
+      if (box->button(b) != nullptr) seen.buttonTexts.push_back(box->button(b)->text());
+    }
     seen.defaultButton = box->standardButton(box->defaultButton());
+    seen.defaultHasKeyboard =
+        box->defaultButton() != nullptr && QApplication::focusWidget() == box->defaultButton();
     seen.modal = box->isModal();
     seen.onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    seen.geometry = box->frameGeometry();
     act(*box);
   });
-  return messageBox(text, caption, flags);
+  return messageBox(text, caption, flags, setting);
 }
 
 std::function<void(QMessageBox&)> press(QMessageBox::StandardButton which) {
@@ -123,6 +152,117 @@ TEST(MessageBox, ShowsTheIconButtonsAndDefaultTheFlagsAskForAndAnswersTheButtonP
   }
 }
 
+TEST(MessageBox, ButtonsSpeakTheLanguageAskedFor) {
+  struct Case {
+    unsigned flags;
+    BoxLanguage language;
+    QStringList texts;  // Yes, No, OK, Cancel, those it has
+  };
+  const Case cases[] = {
+      {kBoxYesNo, BoxLanguage::kFrench, {"&Oui", "&Non"}},
+      {kBoxYesNo, BoxLanguage::kEnglish, {"&Yes", "&No"}},
+      {kBoxOkCancel, BoxLanguage::kFrench, {"OK", "Annuler"}},
+      {kBoxOkCancel, BoxLanguage::kEnglish, {"OK", "Cancel"}},
+      {kBoxOk, BoxLanguage::kFrench, {"OK"}},
+      {kBoxOk, BoxLanguage::kEnglish, {"OK"}},
+  };
+  for (const Case& c : cases) {
+    SeenBox seen;
+    showAndAct("?", "c", kSystemModal | c.flags, seen, [](QMessageBox& box) { box.close(); },
+               {.language = c.language});
+    EXPECT_EQ(seen.buttonTexts, c.texts) << c.flags << (c.language == BoxLanguage::kFrench);
+  }
+}
+
+// A key pressed and released in the window that has the keyboard, wherever it is.
+void typeKey(int key, const QString& text = {}) {
+  QWindow* target = QGuiApplication::focusWindow();
+  ASSERT_NE(target, nullptr) << "no window has the keyboard";
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(target, &release);
+}
+
+TEST(MessageBox, TakesTheKeyboardSoEnterEscapeAndTheButtonsLettersAnswerIt) {
+  struct Case {
+    unsigned flags;
+    BoxLanguage language;
+    int key;
+    QString text;
+    int answer;
+  };
+  const Case cases[] = {
+      {kIconQuestion | kBoxYesNo, BoxLanguage::kFrench, Qt::Key_Return, "\r", kAnswerYes},
+      {kIconStop | kDefaultButton2 | kBoxYesNo, BoxLanguage::kFrench, Qt::Key_Return, "\r",
+       kAnswerNo},
+      {kIconStop | kDefaultButton2 | kBoxYesNo, BoxLanguage::kEnglish, Qt::Key_Enter, "\r",
+       kAnswerNo},
+      {kIconQuestion | kBoxYesNo, BoxLanguage::kFrench, Qt::Key_Escape, "", kAnswerNo},
+      {kIconInformation | kBoxOkCancel, BoxLanguage::kFrench, Qt::Key_Return, "\r", kAnswerOk},
+      {kIconInformation | kBoxOkCancel, BoxLanguage::kEnglish, Qt::Key_Escape, "", kAnswerCancel},
+      {kIconInformation | kBoxOk, BoxLanguage::kFrench, Qt::Key_Escape, "", kAnswerOk},
+      {kIconStop | kDefaultButton2 | kBoxYesNo, BoxLanguage::kFrench, Qt::Key_O, "o", kAnswerYes},
+      {kIconQuestion | kBoxYesNo, BoxLanguage::kFrench, Qt::Key_N, "n", kAnswerNo},
+      {kIconStop | kDefaultButton2 | kBoxYesNo, BoxLanguage::kEnglish, Qt::Key_Y, "y", kAnswerYes},
+      {kIconQuestion | kBoxYesNo, BoxLanguage::kEnglish, Qt::Key_N, "n", kAnswerNo},
+  };
+  for (const Case& c : cases) {
+    SeenBox seen;
+    const auto type = [&c](QMessageBox&) { typeKey(c.key, c.text); };
+    EXPECT_EQ(showAndAct("?", "c", kSystemModal | c.flags, seen, type, {.language = c.language}),
+              c.answer)
+        << std::hex << c.flags << " key " << c.key;
+    EXPECT_TRUE(seen.active) << std::hex << c.flags;
+    EXPECT_TRUE(seen.defaultHasKeyboard) << std::hex << c.flags;
+  }
+}
+
+TEST(MessageBox, OpensCentredOverItsWindowOrOnTheScreenWhenTheWindowIsNotThere) {
+  const ScreenSize screen = primaryScreenSize();
+  ASSERT_GT(screen.width, 600);
+  enum class State { Shown, Hidden, Minimised };
+  struct Case {
+    Rect rect;
+    State state;
+    bool owned;
+    bool overWindow;  // else on the screen's centre
+  };
+  const Case cases[] = {
+      {{60, 50, 420, 320}, State::Shown, true, true},
+      // Mostly beyond the right edge: over what shows of it, wholly on the screen.
+      {{screen.width - 280, 100, 600, 300}, State::Shown, true, true},
+      {{60, 50, 420, 320}, State::Minimised, true, false},
+      {{60, 50, 420, 320}, State::Hidden, true, false},
+      {{screen.width + 400, 50, 420, 320}, State::Shown, true, false},
+      {{60, 50, 420, 320}, State::Shown, false, false},
+  };
+  for (const Case& c : cases) {
+    Recorder events;
+    Window window(events, "Q-I-RO", c.rect);
+    if (c.state != State::Hidden) window.show();
+    if (c.state == State::Minimised) window.minimise();
+    testing::processEvents();
+    SeenBox seen;
+    showAndAct("Enregistrer la partie ?", "Q-I-RO", kSystemModal | kBoxYesNo, seen,
+               press(QMessageBox::No),
+               {.language = BoxLanguage::kFrench, .owner = c.owned ? &window : nullptr});
+    const QRect box = seen.geometry;
+    const QRect owner(c.rect.x, c.rect.y, c.rect.width, c.rect.height);
+    const QRect onScreen(0, 0, screen.width, screen.height);
+    // Centres are compared within the rounding of odd sizes' halves.
+    EXPECT_TRUE(onScreen.contains(box)) << c.rect.x;
+    if (c.overWindow) {
+      EXPECT_TRUE(owner.contains(box.center())) << c.rect.x;
+      if (onScreen.contains(owner)) {
+        EXPECT_LE((box.center() - owner.center()).manhattanLength(), 2) << c.rect.x;
+      }
+    } else {
+      EXPECT_LE((box.center() - onScreen.center()).manhattanLength(), 2) << c.rect.x;
+    }
+  }
+}
+
 TEST(MessageBox, ShowsItsTextsAsPlainCodePageText) {
   SeenBox seen;
   showAndAct("Partie r\xE9ussie <b>!</b> \x80", "Q-I-RO \x99", kBoxOk, seen,
@@ -148,16 +288,6 @@ namespace {
 using testing::clickMouse;
 using testing::processEvents;
 using Events = std::vector<std::string>;
-
-// Runs the event loop until the condition holds or thirty seconds have passed: long enough
-// for any machine, and over as soon as the condition holds.
-bool waitFor(const std::function<bool()>& condition) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!condition() && clock.elapsed() < 30000)
-    processEvents();
-  return condition();
-}
 
 // A window with a button (id 5) whose command 4 asks a question, as the game's commands do.
 struct Asking {

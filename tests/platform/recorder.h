@@ -15,6 +15,7 @@ class Recorder : public WindowEvents {
   int afterEvents = 0;
   unsigned paintColour = 0x00FF00;            // fills the client area at each paint
   std::function<void(Window&, int)> command;  // run on each command, if set
+  std::function<void(Window&, int)> timer;    // run on each tick, if set
 
   // The events whose lines start with prefix.
   std::vector<std::string> only(const std::string& prefix) const {
@@ -42,7 +43,10 @@ class Recorder : public WindowEvents {
   void onButtonUp(Window&, MouseButton b, DevicePoint p) override {
     events.push_back("up " + name(b) + " " + text(p));
   }
-  void onTimer(Window&, int id) override { events.push_back("timer " + std::to_string(id)); }
+  void onTimer(Window& w, int id) override {
+    events.push_back("timer " + std::to_string(id));
+    if (timer) timer(w, id);
+  }
   void onCommand(Window& w, int id) override {
     events.push_back("command " + std::to_string(id));
     if (command) command(w, id);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/cursor.h"
+#include "platform/message_box.h"
 #include "platform/region.h"
 #include "platform/test_driver.h"
 #include "platform/window.h"
@@ -19,6 +20,7 @@
 
 // After the platform's headers: Xlib's macros would clash with their names.
 #include <X11/extensions/Xfixes.h>
+#include <X11/keysym.h>
 
 #include "x_server.h"
 
@@ -191,6 +193,93 @@ TEST_F(XWindowTest, ADragOnTheCaptionStripMovesTheWindow) {
   EXPECT_TRUE(settle(x, [&] { return x.pixel(100 + 50 + 100, 100 + 30 + 100) == kRed; }))
       << "drawn where it went";
   EXPECT_TRUE(events.only("down").empty()) << "the strip's press is not the client's";
+}
+
+}  // namespace
+}  // namespace qiro
+
+namespace qiro {
+namespace {
+
+using testing::XServer;
+
+// The window that has the keyboard, None when none of the program's has it.
+::Window keyboardWindow(const XServer& x) {
+  ::Window focus = None;
+  int revertTo = 0;
+  XGetInputFocus(x.display, &focus, &revertTo);
+  return focus == PointerRoot || focus == x.root() ? None : focus;
+}
+
+Rect screenRect(const XServer& x, ::Window w) {
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(x.display, w, &attributes) == 0) return {};
+  int left = 0;
+  int top = 0;
+  ::Window child = 0;
+  XTranslateCoordinates(x.display, w, x.root(), 0, 0, &left, &top, &child);
+  return {left, top, attributes.width, attributes.height};
+}
+
+bool contains(const Rect& r, DevicePoint p) {
+  return p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height;
+}
+
+struct KeyedBox {
+  unsigned flags;
+  BoxLanguage language;
+  KeySym key;
+  int answer;
+};
+
+// No window manager runs on the private server: whatever has the keyboard, the program gave
+// it.
+TEST(XMessageBox, TakesTheKeyboardOverItsWindowAndGivesItBackWithoutAWindowManager) {
+  const XServer x;
+  ASSERT_NE(x.display, nullptr) << "no X server: this test runs under tests/with-xvfb.sh";
+  Recorder events;
+  Window window(events, "Q-I-RO", {150, 120, 500, 400});
+  window.show();
+  const auto id = static_cast<::Window>(testing::nativeId(window));
+  ASSERT_TRUE(settle(x, [&] { return keyboardWindow(x) == id; })) << "the window's own keyboard";
+
+  const KeyedBox cases[] = {
+      {kIconStop | kDefaultButton2 | kBoxYesNo, BoxLanguage::kFrench, XK_Return, kAnswerNo},
+      {kIconQuestion | kBoxYesNo, BoxLanguage::kEnglish, XK_Return, kAnswerYes},
+      {kIconQuestion | kBoxYesNo, BoxLanguage::kFrench, XK_o, kAnswerYes},
+      {kIconQuestion | kBoxYesNo, BoxLanguage::kFrench, XK_n, kAnswerNo},
+      {kIconQuestion | kBoxYesNo, BoxLanguage::kEnglish, XK_y, kAnswerYes},
+      {kIconQuestion | kBoxYesNo, BoxLanguage::kEnglish, XK_Escape, kAnswerNo},
+      {kIconInformation | kBoxOkCancel, BoxLanguage::kFrench, XK_Escape, kAnswerCancel},
+      {kIconInformation | kBoxOk, BoxLanguage::kFrench, XK_Return, kAnswerOk},
+  };
+  for (const KeyedBox& c : cases) {
+    // Acts from a tick inside the box's own event loop, once the box has the keyboard.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    bool keyed = false;
+    Rect box;
+    events.timer = [&](Window& w, int) {
+      const ::Window focus = keyboardWindow(x);
+      const bool boxHasIt = focus != None && focus != id;
+      if (!boxHasIt && std::chrono::steady_clock::now() < deadline) return;
+      w.stopTimer(1);
+      if (boxHasIt) {
+        keyed = true;
+        box = screenRect(x, focus);
+        x.typeKey(c.key);
+      } else {
+        x.typeKey(XK_Escape);  // wherever the box is, so that the test ends
+      }
+    };
+    window.startTimer(1, 10);
+    const int answer = messageBox("Question", "Q-I-RO", kSystemModal | c.flags,
+                                  {.language = c.language, .owner = &window});
+    EXPECT_TRUE(keyed) << "the box had the keyboard, " << std::hex << c.flags;
+    EXPECT_EQ(answer, c.answer) << std::hex << c.flags << " key " << c.key;
+    EXPECT_TRUE(contains(window.outerRect(), {box.x + box.width / 2, box.y + box.height / 2}))
+        << "the box's centre " << box.x + box.width / 2 << "," << box.y + box.height / 2;
+    EXPECT_TRUE(settle(x, [&] { return keyboardWindow(x) == id; })) << "the keyboard back";
+  }
 }
 
 }  // namespace

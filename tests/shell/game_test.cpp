@@ -624,6 +624,16 @@ TEST_F(Game, TheLanguageSwitchChangesTheNextQuestion) {
   EXPECT_EQ(takeBoxes()[0].text,
             "Fran\xE7"
             "ais");
+  // The buttons speak the language of the moment, and every box opens over the window.
+  answers.queue(kAnswerNo);
+  command(kIdExit);
+  const std::vector<BoxLanguage> spoken{BoxLanguage::kEnglish, BoxLanguage::kEnglish,
+                                        BoxLanguage::kFrench, BoxLanguage::kFrench};
+  ASSERT_EQ(answers.shown().size(), spoken.size());
+  for (std::size_t i = 0; i < spoken.size(); ++i) {
+    EXPECT_EQ(answers.shown()[i].setting.language, spoken[i]) << answers.shown()[i].text;
+    EXPECT_EQ(answers.shown()[i].setting.owner, &window()) << answers.shown()[i].text;
+  }
 }
 
 // A tooltip belongs to the pointer over its control: it goes whichever way the pointer

@@ -1,5 +1,6 @@
 // The real program on a private X server: started in an empty folder, it shows a window in
-// the board's shape, takes a click on a cell, and ends when closed with "X" and Yes. Two of
+// the board's shape, takes a click on a cell, asks over its window with the keyboard, and
+// ends when closed with "X" and Yes. Two of
 // them in one folder save in turn and keep each other's grids. Started with its standard
 // error closed, it still shows its window. Without a display it says so and fails.
 #include <fcntl.h>
@@ -238,29 +239,47 @@ std::vector<unsigned long> property(const testing::XServer& x, ::Window w, const
   return items;
 }
 
-// Whether the keyboard goes to a dialog box of process pid: its windows tell the server
+enum class Holder { kNone, kBox, kOtherWindow };
+
+// Which window of process pid has the keyboard, and where it is: its windows tell the server
 // which process made them and what kind of window each is.
-bool boxHasKeyboard(const testing::XServer& x, pid_t pid) {
+Holder keyboardHolder(const testing::XServer& x, pid_t pid, Rect* where = nullptr) {
   XSetErrorHandler(ignoreError);
   ::Window focus = None;
   int revertTo = 0;
   XGetInputFocus(x.display, &focus, &revertTo);
-  if (focus == None || focus == PointerRoot) return false;
-  const Atom dialog = XInternAtom(x.display, "_NET_WM_WINDOW_TYPE_DIALOG", True);
+  if (focus == None || focus == PointerRoot) return Holder::kNone;
   const std::vector<unsigned long> owner = property(x, focus, "_NET_WM_PID", XA_CARDINAL);
+  if (owner.size() != 1 || owner[0] != static_cast<unsigned long>(pid)) return Holder::kNone;
+  XWindowAttributes attributes;
+  ::Window child = 0;
+  if (where != nullptr && XGetWindowAttributes(x.display, focus, &attributes) != 0) {
+    *where = {0, 0, attributes.width, attributes.height};
+    XTranslateCoordinates(x.display, focus, x.root(), 0, 0, &where->x, &where->y, &child);
+  }
+  const Atom dialog = XInternAtom(x.display, "_NET_WM_WINDOW_TYPE_DIALOG", True);
   const std::vector<unsigned long> kinds = property(x, focus, "_NET_WM_WINDOW_TYPE", XA_ATOM);
-  return owner.size() == 1 && owner[0] == static_cast<unsigned long>(pid) && dialog != None &&
-         std::ranges::find(kinds, dialog) != kinds.end();
+  return dialog != None && std::ranges::find(kinds, dialog) != kinds.end() ? Holder::kBox
+                                                                           : Holder::kOtherWindow;
 }
 
-// Yes in the question the program has just asked, typed once its box has the keyboard: typed
-// sooner, the key would reach whichever window had it before, maybe another program's. True
-// once the box has gone, so that it hides nothing the test clicks next.
-bool answerYes(const testing::XServer& x, const Program& program) {
+bool boxHasKeyboard(const testing::XServer& x, pid_t pid) {
+  return keyboardHolder(x, pid) == Holder::kBox;
+}
+
+// A key in the question the program has just asked, typed once its box has the keyboard:
+// typed sooner, the key would reach whichever window had it before, maybe another program's.
+// True once the box has gone, so that it hides nothing the test clicks next.
+bool answer(const testing::XServer& x, const Program& program, KeySym key) {
   const auto boxOpen = [&] { return boxHasKeyboard(x, program.pid()); };
   if (!within(std::chrono::seconds(10), boxOpen)) return false;
-  x.typeKey(XK_y);
+  x.typeKey(key);
   return within(std::chrono::seconds(10), [&] { return !boxOpen(); });
+}
+
+// Oui, by its key: the game speaks French until told otherwise.
+bool answerYes(const testing::XServer& x, const Program& program) {
+  return answer(x, program, XK_o);
 }
 
 // "X", then Yes in the quit question: the exit status once the program has ended.
@@ -315,6 +334,24 @@ TEST_F(GameOnX, ShowsTheBoardShapeTakesAClickAndEndsOnXAndYes) {
   x.clickAt(cell.x, cell.y);
   EXPECT_TRUE(within(std::chrono::seconds(10), [&] { return playersPixels(x, cell) > 10; }))
       << "a magenta 1 in the cell";
+
+  // The quit question opens over the board with the keyboard, though no window manager runs;
+  // Enter answers its default, No, and the keyboard goes back to the game.
+  const DevicePoint exit = board.centreOf(ToolbarControl::kExit);
+  x.clickAt(exit.x, exit.y);
+  Rect box;
+  ASSERT_TRUE(within(std::chrono::seconds(10),
+                     [&] { return keyboardHolder(x, program.pid(), &box) == Holder::kBox; }));
+  const WindowPlacement& w = board.window;
+  const DevicePoint centre{box.x + box.width / 2, box.y + box.height / 2};
+  EXPECT_TRUE(centre.x >= w.x && centre.x < w.x + w.width && centre.y >= w.y &&
+              centre.y < w.y + w.height)
+      << "the box's centre " << centre.x << "," << centre.y;
+  x.typeKey(XK_Return);
+  EXPECT_TRUE(within(std::chrono::seconds(10), [&] {
+    return keyboardHolder(x, program.pid()) == Holder::kOtherWindow;
+  })) << "the game's window has the keyboard back";
+  EXPECT_FALSE(program.exitStatus(std::chrono::seconds(0))) << "No keeps the game";
 
   EXPECT_EQ(endWithXAndYes(x, board, program), 0);
   EXPECT_EQ(entryCount(), 0) << "nothing is written at exit";

@@ -11,6 +11,8 @@
 
 namespace qiro {
 
+class Window;
+
 // Buttons (the low four bits).
 constexpr unsigned kBoxOk = 0x0;
 constexpr unsigned kBoxOkCancel = 0x1;
@@ -33,18 +35,34 @@ constexpr int kAnswerCancel = 2;
 constexpr int kAnswerYes = 6;
 constexpr int kAnswerNo = 7;
 
-// Shows a box without owner window, above the others and with the focus, and returns when
-// it is answered. It blocks no other window: its event loop keeps delivering every event of
-// the program's windows meanwhile (paint, timer, mouse and commands). Texts are Windows-1252 bytes,
-// shown as plain text. Button sets other than OK, OK and Cancel, Yes and No show OK. Closing the
-// box answers Cancel or No where the box has one, else OK.
-int messageBox(std::string_view text, std::string_view caption, unsigned flags);
+// The language of a box's buttons: Oui, Non, OK, Annuler or Yes, No, OK, Cancel, the Yes and
+// No keyed by their first letter.
+enum class BoxLanguage { kFrench, kEnglish };
+
+// What a box needs of the program beyond its flags.
+struct BoxSetting {
+  BoxLanguage language = BoxLanguage::kEnglish;
+  // The box opens centred over this window, kept wholly on its screen; on the centre of the
+  // screen when there is none or it is hidden, minimised or off every screen. Read when the
+  // box opens only: the window may go while the box is open.
+  const Window* owner = nullptr;
+};
+
+// Shows a box, above the others and with the keyboard (Enter answers the default button,
+// Escape closes), and returns when it is answered. It blocks no other window: its event loop
+// keeps delivering every event of the program's windows meanwhile (paint, timer, mouse and
+// commands), and the window that had the keyboard has it back afterwards. Texts are
+// Windows-1252 bytes, shown as plain text. Button sets other than OK, OK and Cancel, Yes and
+// No show OK. Closing the box answers Cancel or No where the box has one, else OK.
+int messageBox(std::string_view text, std::string_view caption, unsigned flags,
+               const BoxSetting& setting = {});
 
 // One box as it was asked for.
 struct ShownBox {
   std::string text;
   std::string caption;
   unsigned flags = 0;
+  BoxSetting setting;
   int answer = kNoAnswer;
 };
 
@@ -66,8 +84,9 @@ class MessageBoxAnswers {
   int pending() const { return static_cast<int>(answers_.size()); }
 
  private:
-  friend int messageBox(std::string_view, std::string_view, unsigned);
-  int answer(std::string_view text, std::string_view caption, unsigned flags);
+  friend int messageBox(std::string_view, std::string_view, unsigned, const BoxSetting&);
+  int answer(std::string_view text, std::string_view caption, unsigned flags,
+             const BoxSetting& setting);
 
   struct Queued {
     int answer = kNoAnswer;

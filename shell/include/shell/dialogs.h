@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "content/messages.h"
+#include "platform/message_box.h"
 #include "shell/conversation.h"
 #include "shell/preferences.h"
 #include "shell/shell_state.h"
@@ -19,37 +20,29 @@ Text messageOf(const ShellState& state, MessageKind kind, TextView argument1 = {
                TextView argument2 = {});
 Text messageOf(const ShellState& state, MessageKind kind, int gridNumber);
 
-// True for Yes.
-bool askQuestion(Question question, TextView text);
-// An information page with OK and Cancel: true for OK.
-bool showPage(TextView text);
-// An information box with OK.
-void showNotice(TextView text);
-
-// The game's flow through the program's message boxes and tones. beforeBox runs as each box
-// opens (the window takes its tooltip away).
+// The game's flow through the program's message boxes and tones. Each box's buttons speak
+// the state's language of the moment, and it opens over the window of the moment; beforeBox
+// runs as each box opens (the window takes its tooltip away).
 class MessageBoxes : public Conversation {
  public:
-  explicit MessageBoxes(std::function<void()> beforeBox = {}) : beforeBox_(std::move(beforeBox)) {}
-  void tell(TextView text) override {
-    opening();
-    showNotice(text);
-  }
-  bool ask(Question question, TextView text) override {
-    opening();
-    return askQuestion(question, text);
-  }
-  // An information page with OK and Cancel: true for OK.
-  bool page(TextView text) {
-    opening();
-    return showPage(text);
-  }
+  MessageBoxes(const ShellState& state, std::function<const Window*()> owner,
+               std::function<void()> beforeBox = {})
+      : state_(state), owner_(std::move(owner)), beforeBox_(std::move(beforeBox)) {}
+
+  // An information box with OK.
+  void tell(TextView text) override;
+  // True for Yes.
+  bool ask(Question question, TextView text) override;
   void play(Sound sound) override { playSound(sound); }
+  // An information page with OK and Cancel: true for OK.
+  bool page(TextView text);
 
  private:
-  void opening() const {
-    if (beforeBox_) beforeBox_();
-  }
+  // The setting of a box about to open.
+  BoxSetting opening() const;
+
+  const ShellState& state_;
+  std::function<const Window*()> owner_;
   std::function<void()> beforeBox_;
 };
 

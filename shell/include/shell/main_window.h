@@ -131,7 +131,8 @@ class MainWindow : public WindowEvents {
   ShellState& state_;  // the session's
   Text preferencesPath_;
   std::function<void(int)> quit_;
-  MessageBoxes boxes_;  // hides the tooltip as each box opens
+  // In the language of the moment, over the window, the tooltip taken away first.
+  MessageBoxes boxes_;
   std::unique_ptr<Window> window_;
   SplashWindow splash_;
   ColumnControls controls_;
