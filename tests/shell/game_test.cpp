@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "content/rules_pages.h"
 #include "game/game_state.h"
 #include "game_fixture.h"
+#include "platform/controls.h"
 #include "platform/window.h"
 #include "render/palette.h"
 #include "shell/dialogs.h"
@@ -107,7 +110,7 @@ TEST_F(Game, StartsWithoutAFileOnGridOneInFrench) {
   // The chronometer field follows the stopwatch.
   ticks.advance(7000);
   testing::tickTimer(window(), kChronoTimerId);
-  EXPECT_EQ(game->controls().field(ToolbarControl::kChrono)->text(), "   7s");
+  EXPECT_EQ(game->controls().field(ToolbarControl::kChrono)->text(), "7s");
   // The selector starts on 1: a first click, before any number is chosen, places a 1.
   int one = 0;
   for (int c = emptyCell(); c != 0 && one == 0; c = emptyCell(c)) {
@@ -316,6 +319,30 @@ TEST_F(Game, PlusAndMinusResizeTheWindow) {
   command(kIdSmaller);
   EXPECT_EQ(state().cellSize, 40);
   EXPECT_EQ(window().outerRect(), small);
+}
+
+TEST_F(Game, TheChronometerShowsEvenTheLongestTimesWholeInBothLanguages) {
+  start();
+  const TextField& field = *game->controls().field(ToolbarControl::kChrono);
+  for (const bool english : {false, true}) {
+    if (state().englishUi != english) command(kIdLanguage);
+    ASSERT_EQ(state().englishUi, english);
+    for (const std::int32_t seconds :
+         {68, 3599, 35999, 359999, 360000, std::numeric_limits<std::int32_t>::max()}) {
+      stopwatch().reset();
+      stopwatch().addSeconds(seconds);
+      testing::tickTimer(window(), kChronoTimerId);
+      // Measured in the font the field shows it in.
+      EXPECT_LE(field.textWidth(field.text(), field.fontPercent()), field.innerWidth())
+          << field.text() << " at " << field.fontPercent() << "%";
+      // Up to 99 h 59 mn the time is shown as the stopwatch tells it.
+      if (seconds < 100 * 3600) {
+        Stopwatch same;
+        same.addSeconds(seconds);
+        EXPECT_EQ(field.text(), same.durationText().view());
+      }
+    }
+  }
 }
 
 TEST_F(Game, ReloadingTheGridInPlayAsksFirstAndNoKeepsTheGame) {
