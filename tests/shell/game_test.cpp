@@ -13,6 +13,7 @@
 #include "content/rules_pages.h"
 #include "game/game_state.h"
 #include "game_fixture.h"
+#include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/window.h"
 #include "render/palette.h"
@@ -343,6 +344,49 @@ TEST_F(Game, TheChronometerShowsEvenTheLongestTimesWholeInBothLanguages) {
       }
     }
   }
+}
+
+TEST_F(Game, TheSelectorStaysInsideTheColumnAtEveryZoomPannedOrNot) {
+  // Near the right edge the board overflows the screen and can be panned.
+  writeBytes(kPreferences, "left=640\r\n");
+  answers.queue(kAnswerOk);
+  start();
+  const int centreY = game->column().selectorCentreY;
+  const DevicePoint offset = window().clientOffset();
+  for (int zoom = 0; zoom < 4; ++zoom) {
+    if (zoom > 0) command(kIdBigger);
+    for (const bool panned : {false, true}) {
+      SCOPED_TRACE(::testing::Message()
+                   << "cell size " << state().cellSize << (panned ? ", panned" : ""));
+      if (panned) {
+        const PanArrow& right = game->layout().arrows.right;
+        ASSERT_TRUE(right.exists);
+        click({(right.bounds.left + right.bounds.right) / 2,
+               (right.bounds.top + right.bounds.bottom) / 2});
+      }
+      // The column alone, as the window draws it, on white.
+      Layer panel(frame().width(), frame().height(), 0xFFFFFF);
+      Canvas canvas(panel);
+      drawLeftPanel(
+          canvas, game->column(),
+          {state().currentGridNumber, grid().levels().shownLevel, state().selectedNumber});
+      const WindowRegionShape& region = game->layout().region;
+      int mismatched = 0;
+      int outside = 0;
+      for (int y = centreY - 40; y <= centreY + 40; ++y) {
+        for (int x = 0; x < 120; ++x) {
+          if (panel.pixel(x, y) == 0xFFFFFF) continue;
+          const int wx = x + offset.x;
+          const int wy = y + offset.y;
+          outside += region.column.contains(wx, wy) && !region.board.contains(wx, wy) ? 0 : 1;
+          mismatched += frame().pixel(x, y) == panel.pixel(x, y) ? 0 : 1;
+        }
+      }
+      EXPECT_EQ(outside, 0) << "pixels of the column beyond its region or on the board";
+      EXPECT_EQ(mismatched, 0) << "pixels of the column covered in the window";
+    }
+  }
+  EXPECT_EQ(state().cellSize, 70);
 }
 
 TEST_F(Game, ReloadingTheGridInPlayAsksFirstAndNoKeepsTheGame) {
