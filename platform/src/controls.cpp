@@ -2,11 +2,14 @@
 #include "platform/controls.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 
+#include "controls_impl.h"
 #include "platform/app.h"
 #include "platform/popup.h"
 #include "platform/window.h"
@@ -26,11 +29,6 @@ struct PushButton::Impl {
   QPointer<QPushButton> button;
   int id = 0;
   std::weak_ptr<Window::Impl> window;
-};
-
-struct TextField::Impl {
-  QPointer<QLabel> label;
-  std::string text;
 };
 
 PushButton::PushButton(Window& window, std::string_view label, int id, Rect rect)
@@ -104,12 +102,26 @@ QLabel* makeLabel(QWidget* parent, Rect rect, TextFieldStyle style) {
   return label;
 }
 
+// The font at that percentage of its size, in points or pixels as it was given.
+QFont scaledFont(const QFont& font, int percent) {
+  QFont scaled = font;
+  if (percent == 100) return scaled;
+  const double factor = std::max(percent, 1) / 100.0;
+  if (font.pointSizeF() > 0) {
+    scaled.setPointSizeF(font.pointSizeF() * factor);
+  } else {
+    scaled.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * factor)));
+  }
+  return scaled;
+}
+
 }  // namespace
 
 TextField::TextField(Window& window, Rect rect, TextFieldStyle style)
     : impl_(std::make_unique<Impl>()) {
   Window::Impl& host = window.impl();
   impl_->label = makeLabel(host.client, rect, style);
+  impl_->font = impl_->label->font();
   // Like a static field, it lets the mouse through to the window beneath.
   impl_->label->hide();
 }
@@ -117,6 +129,7 @@ TextField::TextField(Window& window, Rect rect, TextFieldStyle style)
 TextField::TextField(Popup& popup, Rect rect, TextFieldStyle style)
     : impl_(std::make_unique<Impl>()) {
   impl_->label = makeLabel(popup.impl().widget, rect, style);
+  impl_->font = impl_->label->font();
 }
 
 TextField::~TextField() {
@@ -130,6 +143,38 @@ void TextField::setText(std::string_view text) {
 
 const std::string& TextField::text() const {
   return impl_->text;
+}
+
+int TextField::innerWidth() const {
+  const QLabel* label = impl_->label;
+  if (label == nullptr) return 0;
+  const int margin = label->margin();
+  int width = label->contentsRect().width() - 2 * margin;
+  // A label with a frame and no indent of its own sets its text half an "x" in from the
+  // side it is aligned to; a centred text has no such side.
+  int indent = label->indent();
+  if (indent < 0 && label->frameWidth() > 0) {
+    indent = QFontMetrics(label->font(), label).horizontalAdvance(QChar(u'x')) / 2 - margin;
+  }
+  if (indent > 0 && (label->alignment() & (Qt::AlignLeft | Qt::AlignRight)) != 0) width -= indent;
+  return std::max(width, 0);
+}
+
+int TextField::textWidth(std::string_view text, int fontPercent) const {
+  const QFont font = scaledFont(impl_->font, fontPercent);
+  const QLabel* label = impl_->label;
+  const QFontMetrics metrics = label != nullptr ? QFontMetrics(font, label) : QFontMetrics(font);
+  return metrics.horizontalAdvance(qtString(text));
+}
+
+void TextField::setFontPercent(int percent) {
+  if (percent == impl_->fontPercent) return;
+  impl_->fontPercent = percent;
+  if (impl_->label) impl_->label->setFont(scaledFont(impl_->font, percent));
+}
+
+int TextField::fontPercent() const {
+  return impl_->fontPercent;
 }
 
 void TextField::place(Rect rect) {

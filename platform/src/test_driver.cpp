@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "controls_impl.h"
+#include "images.h"
 #include "platform/popup.h"
 #include "popup_impl.h"
 #include "window_impl.h"
@@ -113,6 +115,15 @@ const Layer& lastPaint(const Window& window) {
 
 const Layer& lastPaint(const Popup& popup) {
   return popup.impl().widget->lastPaint();
+}
+
+Layer fieldPixels(const TextField& field) {
+  QLabel* label = field.impl().label;
+  if (label == nullptr) return Layer(0, 0);
+  Layer layer(label->width(), label->height());
+  label->ensurePolished();
+  label->render(&layer.image().image);
+  return layer;
 }
 
 std::vector<int> iconSizes(const Window& window) {

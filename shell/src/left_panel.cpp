@@ -12,7 +12,7 @@ void drawLeftPanel(Surface& canvas, const ToolbarColumn& column, const LeftPanel
   constexpr int x = kToolbarCentreX;
   canvas.setPen({.width = 1, .colour = 0});
   canvas.setBrush({.colour = kPanelColour});
-  canvas.rectangle(x - 25, 0, x + 25, column.height + 10);
+  canvas.rectangle(x - kToolbarColumnWidth / 2, 0, x + kToolbarColumnWidth / 2, column.height + 10);
 
   FontHolder font;
   font.createWithOffset(16, 5, 0, false, 600, "Arial");

@@ -327,16 +327,23 @@ void MainWindow::setScreenMode(int mode) {
 
 void MainWindow::refreshChronoDisplay() {
   if (!state_.windowReady) {
-    chronoText_.clear();
+    chronoShown_ = {};
     return;
   }
   if (!state_.chronoEnabled) return;
-  Text text = session_.stopwatches.of(state_.currentGridNumber).durationText();
-  const int pad = 4 - text.length() / 2;
-  if (pad > 0) insertAt(text, 1, std::string(static_cast<std::size_t>(pad), ' '));
-  if (text.view() == chronoText_.view()) return;
-  chronoText_ = text;
-  if (TextField* field = controls_.field(ToolbarControl::kChrono)) field->setText(text.view());
+  TextField* field = controls_.field(ToolbarControl::kChrono);
+  if (field == nullptr) return;
+  Stopwatch& stopwatch = session_.stopwatches.of(state_.currentGridNumber);
+  const Text duration = stopwatch.durationText();
+  // Measured in the field's own font, which the system chooses: the text is made to fit
+  // rather than cut at the field's edge.
+  ChronoFieldText shown = fitChronoText(
+      duration, stopwatch.split().hours, field->innerWidth(),
+      [field](std::string_view text, int percent) { return field->textWidth(text, percent); });
+  if (shown == chronoShown_) return;
+  chronoShown_ = std::move(shown);
+  field->setFontPercent(chronoShown_.fontPercent);
+  field->setText(chronoShown_.text.view());
 }
 
 void MainWindow::chooseCursor(bool force) {

@@ -30,7 +30,7 @@ std::array<Point, 6> selectorCorners(int radius) {
   computeShape(shape);
   std::array<Point, 6> corners{};
   for (std::size_t i = 0; i < corners.size(); ++i)
-    corners[i] = {shape.vx[i], shape.vy[i]};
+    corners[i] = {shape.vx[i] * kSelectorHalfWidth / kSelectorRadius, shape.vy[i]};
   return corners;
 }
 
@@ -61,8 +61,8 @@ int selectorHit(int cx, int cy, int x, int y) {
 }
 
 void drawNumberSelector(Surface& canvas, int cx, int cy, int selectedNumber) {
-  const std::array<Point, 6> corners = selectorCorners(kSelectorRadius);
-  canvas.setPen({.width = 2, .colour = 0});
+  const std::array<Point, 6> corners = selectorCorners();
+  canvas.setPen({.width = kSelectorPenWidth, .colour = 0});
   canvas.setBrush({.colour = kButtonFaceColour});
   for (std::size_t k = 0; k < corners.size(); ++k) {
     const Point a = corners[k];

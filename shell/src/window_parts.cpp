@@ -11,7 +11,10 @@ void ColumnControls::build(Window& window, const ToolbarColumn& column) {
   for (const ControlSpec& c : column.controls) {
     const Rect rect{c.x, c.y, c.width, c.height};
     if (c.field) {
-      fields_[c.which] = std::make_unique<TextField>(window, rect);
+      // The chronometer's text changes length as time goes; centred, it needs no blanks to
+      // stay in the middle, and every pixel of the field is room for it.
+      const TextFieldStyle style{.bordered = true, .centred = c.which == ToolbarControl::kChrono};
+      fields_[c.which] = std::make_unique<TextField>(window, rect, style);
     } else {
       buttons_[c.which] = std::make_unique<PushButton>(window, c.label, c.id, rect);
     }

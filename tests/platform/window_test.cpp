@@ -153,6 +153,54 @@ TEST(Window, TextFieldsShowTheirTextAndLetTheMouseThroughToTheWindow) {
   EXPECT_TRUE(shown.window.hasFocus());
 }
 
+// The pixels inside the field's one-pixel frame that differ from its background.
+int inkInside(const Layer& field) {
+  const unsigned background = field.pixel(1, 1);
+  int ink = 0;
+  for (int y = 1; y < field.height() - 1; ++y) {
+    for (int x = 1; x < field.width() - 1; ++x)
+      ink += field.pixel(x, y) != background ? 1 : 0;
+  }
+  return ink;
+}
+
+TEST(Window, ATextNoWiderThanTheFieldsInnerWidthShowsWhole) {
+  Shown shown;
+  for (const bool centred : {false, true}) {
+    for (const int percent : {100, 80}) {
+      SCOPED_TRACE(::testing::Message() << "centred " << centred << ", " << percent << "%");
+      const TextFieldStyle style{.bordered = true, .centred = centred};
+      TextField narrow(shown.window, {30, 130, 50, 15}, style);
+      TextField wide(shown.window, {30, 150, 250, 15}, style);
+      ASSERT_GT(narrow.innerWidth(), 30);
+      EXPECT_LE(narrow.innerWidth(), 48);
+      narrow.setFontPercent(percent);
+      wide.setFontPercent(percent);
+      EXPECT_EQ(narrow.fontPercent(), percent);
+      // The longest run of digits that fits, then one digit more.
+      std::string text = "5";
+      while (narrow.textWidth(text + "5", percent) <= narrow.innerWidth())
+        text += "5";
+      for (const bool fits : {true, false}) {
+        const std::string shownText = fits ? text : text + "5";
+        narrow.setText(shownText);
+        wide.setText(shownText);
+        const int whole = inkInside(testing::fieldPixels(wide));
+        ASSERT_GT(whole, 0);
+        const int inNarrow = inkInside(testing::fieldPixels(narrow));
+        if (fits) {
+          EXPECT_EQ(inNarrow, whole) << shownText;
+        } else {
+          EXPECT_LT(inNarrow, whole) << shownText;
+        }
+      }
+    }
+  }
+  // A smaller face is narrower.
+  TextField field(shown.window, {30, 130, 50, 15});
+  EXPECT_LT(field.textWidth("59mn 59s", 50), field.textWidth("59mn 59s") * 3 / 4);
+}
+
 TEST(Window, ADragOnTheCaptionStripMovesTheWindow) {
   Shown shown;
   testing::pressMouse(shown.window, MouseButton::Left, {20, -10});

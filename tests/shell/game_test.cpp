@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -11,6 +13,8 @@
 #include "content/rules_pages.h"
 #include "game/game_state.h"
 #include "game_fixture.h"
+#include "platform/canvas.h"
+#include "platform/controls.h"
 #include "platform/window.h"
 #include "render/palette.h"
 #include "shell/dialogs.h"
@@ -107,7 +111,7 @@ TEST_F(Game, StartsWithoutAFileOnGridOneInFrench) {
   // The chronometer field follows the stopwatch.
   ticks.advance(7000);
   testing::tickTimer(window(), kChronoTimerId);
-  EXPECT_EQ(game->controls().field(ToolbarControl::kChrono)->text(), "   7s");
+  EXPECT_EQ(game->controls().field(ToolbarControl::kChrono)->text(), "7s");
   // The selector starts on 1: a first click, before any number is chosen, places a 1.
   int one = 0;
   for (int c = emptyCell(); c != 0 && one == 0; c = emptyCell(c)) {
@@ -316,6 +320,73 @@ TEST_F(Game, PlusAndMinusResizeTheWindow) {
   command(kIdSmaller);
   EXPECT_EQ(state().cellSize, 40);
   EXPECT_EQ(window().outerRect(), small);
+}
+
+TEST_F(Game, TheChronometerShowsEvenTheLongestTimesWholeInBothLanguages) {
+  start();
+  const TextField& field = *game->controls().field(ToolbarControl::kChrono);
+  for (const bool english : {false, true}) {
+    if (state().englishUi != english) command(kIdLanguage);
+    ASSERT_EQ(state().englishUi, english);
+    for (const std::int32_t seconds :
+         {68, 3599, 35999, 359999, 360000, std::numeric_limits<std::int32_t>::max()}) {
+      stopwatch().reset();
+      stopwatch().addSeconds(seconds);
+      testing::tickTimer(window(), kChronoTimerId);
+      // Measured in the font the field shows it in.
+      EXPECT_LE(field.textWidth(field.text(), field.fontPercent()), field.innerWidth())
+          << field.text() << " at " << field.fontPercent() << "%";
+      // Up to 99 h 59 mn the time is shown as the stopwatch tells it.
+      if (seconds < 100 * 3600) {
+        Stopwatch same;
+        same.addSeconds(seconds);
+        EXPECT_EQ(field.text(), same.durationText().view());
+      }
+    }
+  }
+}
+
+TEST_F(Game, TheSelectorStaysInsideTheColumnAtEveryZoomPannedOrNot) {
+  // Near the right edge the board overflows the screen and can be panned.
+  writeBytes(kPreferences, "left=640\r\n");
+  answers.queue(kAnswerOk);
+  start();
+  const int centreY = game->column().selectorCentreY;
+  const DevicePoint offset = window().clientOffset();
+  for (int zoom = 0; zoom < 4; ++zoom) {
+    if (zoom > 0) command(kIdBigger);
+    for (const bool panned : {false, true}) {
+      SCOPED_TRACE(::testing::Message()
+                   << "cell size " << state().cellSize << (panned ? ", panned" : ""));
+      if (panned) {
+        const PanArrow& right = game->layout().arrows.right;
+        ASSERT_TRUE(right.exists);
+        click({(right.bounds.left + right.bounds.right) / 2,
+               (right.bounds.top + right.bounds.bottom) / 2});
+      }
+      // The column alone, as the window draws it, on white.
+      Layer panel(frame().width(), frame().height(), 0xFFFFFF);
+      Canvas canvas(panel);
+      drawLeftPanel(
+          canvas, game->column(),
+          {state().currentGridNumber, grid().levels().shownLevel, state().selectedNumber});
+      const WindowRegionShape& region = game->layout().region;
+      int mismatched = 0;
+      int outside = 0;
+      for (int y = centreY - 40; y <= centreY + 40; ++y) {
+        for (int x = 0; x < 120; ++x) {
+          if (panel.pixel(x, y) == 0xFFFFFF) continue;
+          const int wx = x + offset.x;
+          const int wy = y + offset.y;
+          outside += region.column.contains(wx, wy) && !region.board.contains(wx, wy) ? 0 : 1;
+          mismatched += frame().pixel(x, y) == panel.pixel(x, y) ? 0 : 1;
+        }
+      }
+      EXPECT_EQ(outside, 0) << "pixels of the column beyond its region or on the board";
+      EXPECT_EQ(mismatched, 0) << "pixels of the column covered in the window";
+    }
+  }
+  EXPECT_EQ(state().cellSize, 70);
 }
 
 TEST_F(Game, ReloadingTheGridInPlayAsksFirstAndNoKeepsTheGame) {

@@ -57,6 +57,15 @@ class TextField {
 
   void setText(std::string_view text);
   const std::string& text() const;
+  // The width a line of text has inside the frame, margins and indent; a text no wider
+  // shows whole.
+  int innerWidth() const;
+  // A text's advance width in the field's font at that percentage of the font's size.
+  int textWidth(std::string_view text, int fontPercent = 100) const;
+  // Shows the text in the field's font scaled to that percentage of the size it was made
+  // with (100, the start).
+  void setFontPercent(int percent);
+  int fontPercent() const;
   void place(Rect rect);
   void show();
   void hide();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/key.h"
 #include "platform/window.h"
@@ -36,6 +37,8 @@ void processEvents();
 // The client image as the last paint left it (empty before the first paint).
 const Layer& lastPaint(const Window& window);
 const Layer& lastPaint(const Popup& popup);
+// A text field as it shows now, frame included, shown or hidden.
+Layer fieldPixels(const TextField& field);
 // The widths of the icon's sizes the window shows, smallest first.
 std::vector<int> iconSizes(const Window& window);
 // The window system's id of the window, for tests that ask the X server.

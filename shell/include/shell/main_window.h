@@ -11,6 +11,7 @@
 #include "platform/window.h"
 #include "render/board_painter.h"
 #include "shell/board_buffers.h"
+#include "shell/chrono_field.h"
 #include "shell/cursors.h"
 #include "shell/dialogs.h"
 #include "shell/game_session.h"
@@ -164,7 +165,7 @@ class MainWindow : public WindowEvents {
   Point pressBoard_;
   Point releaseBoard_;
   Text hoverText_;
-  Text chronoText_;
+  ChronoFieldText chronoShown_;
   HexagonSelection selection_;
 };
 

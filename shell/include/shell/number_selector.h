@@ -5,11 +5,19 @@
 #include <array>
 
 #include "platform/canvas.h"
+#include "shell/shell_figures.h"
 #include "text/numeric.h"
 
 namespace qiro {
 
+// The selector's height: its corners stand as those of a hexagon of this circumradius, 26
+// above and below the centre.
 constexpr int kSelectorRadius = 30;
+constexpr int kSelectorPenWidth = 2;
+// A regular hexagon of that size is wider than the column: it is squeezed across so that
+// its side points, pen included, keep a pixel of the column's fill between them and the
+// column's outline. Nothing of it then reaches the board beside the column.
+constexpr int kSelectorHalfWidth = kToolbarColumnWidth / 2 - 2 - kSelectorPenWidth / 2;
 // The face colour of push buttons, the selector's fill.
 constexpr unsigned int kButtonFaceColour = 0xF0F0F0;
 constexpr unsigned int kSelectedDigitColour = 0xFF00FF;  // magenta
@@ -17,11 +25,10 @@ constexpr unsigned int kSelectedDigitColour = 0xFF00FF;  // magenta
 // The digit of sector k (0 to 5, anticlockwise from the corner pointing right): 1 upper
 // right, 6 at the top, then 5, 4, 3 and 2 round the left and the bottom.
 int selectorDigit(int sector);
-// The corners of a hexagon of that circumradius with a corner pointing right, anticlockwise,
-// y upward.
-std::array<Point, 6> selectorCorners(int radius);
-// The centroid of sector k of a hexagon of that circumradius, relative to its centre, y
-// upward.
+// The corners of the selector's shape at that circumradius, squeezed across as the selector
+// is: a corner pointing right, anticlockwise, y upward.
+std::array<Point, 6> selectorCorners(int radius = kSelectorRadius);
+// The centroid of sector k of that shape, relative to its centre, y upward.
 Point sectorLabelPoint(int sector, int radius = kSelectorRadius);
 
 // The number a click at client point (x, y) selects on the selector centred at client

@@ -56,6 +56,8 @@ constexpr int kToolbarCentreX = 55;
 constexpr int kToolbarLeftX = 40;
 constexpr int kToolbarTopY = 20;
 constexpr int kToolbarRowHeight = 20;
+// The column's frame, centred on the column; the board starts at its right edge.
+constexpr int kToolbarColumnWidth = 50;
 // Where a tooltip stands from the mouse, in pixels right and down.
 constexpr int kTooltipOffsetX = 25;
 constexpr int kTooltipOffsetY = 0;
