@@ -306,6 +306,43 @@ TEST_F(Game, UndoRedoAndTheReturnToTheFixedNumbers) {
   EXPECT_EQ(pixelsNear(cellPoint(c), displayPalette().player), 0);
 }
 
+// What rules page 4 says of "F" is what it does: the player's numbers go for good, the
+// pencil marks stay (those under an erased number show again).
+TEST_F(Game, TheReturnToTheFixedNumbersKeepsThePencilMarksAsPageFourSays) {
+  start();
+  const int c = emptyCell();
+  click(cellPoint(c), MouseButton::Right);
+  ASSERT_EQ(grid().marksOf(c), kAllNumbers);
+  place(c);
+  answers.queue(kAnswerYes);
+  command(kIdFixed);
+  EXPECT_TRUE(grid().cellIsEmpty(c));
+  EXPECT_EQ(grid().marksOf(c), kAllNumbers);
+  EXPECT_FALSE(session.history.canUndo());
+
+  const struct {
+    Language language;
+    const char* button;
+    std::vector<std::string> says;
+  } pages[] = {
+      {Language::kEnglish,
+       "\"F\"",
+       {"erases all your numbers", "cannot be undone", "pencil marks stay"}},
+      {Language::kFrench,
+       "\xAB F \xBB",
+       {"efface tous vos nombres", "ne s'annule pas", "marques au crayon restent"}},
+  };
+  for (const auto& page : pages) {
+    std::string text;
+    for (const PageLine& line : pageLayout(4, page.language))
+      text += std::string(line.text.view()) + " ";
+    const std::size_t f = text.find(page.button);
+    ASSERT_NE(f, std::string::npos) << text;
+    for (const std::string& fact : page.says)
+      EXPECT_NE(text.find(fact, f), std::string::npos) << fact << " in " << text;
+  }
+}
+
 TEST_F(Game, PlusAndMinusResizeTheWindow) {
   start();
   const Rect small = window().outerRect();
