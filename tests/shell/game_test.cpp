@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -608,6 +610,76 @@ TEST_F(Game, AnUnreadableFileIsToldAtTheStartAndKeptAsideByTheFirstSave) {
   EXPECT_EQ(readBytes(aside.filename().string()), earlier) << "kept byte for byte";
   EXPECT_NE(readBytes(kPreferences).find("gv1:A=" + std::string(encodeState(grid()).view())),
             std::string::npos);
+}
+
+// At a first start the player's locale chooses the language, as the C library reads it.
+struct LocaleCase {
+  const char* lcAll;
+  const char* lcMessages;
+  const char* lang;
+  bool english;
+};
+
+void PrintTo(const LocaleCase& c, std::ostream* out) {
+  const auto shown = [](const char* value) { return value == nullptr ? "unset" : value; };
+  *out << "LC_ALL " << shown(c.lcAll) << ", LC_MESSAGES " << shown(c.lcMessages) << ", LANG "
+       << shown(c.lang);
+}
+
+class FirstStart : public Game, public ::testing::WithParamInterface<LocaleCase> {};
+
+TEST_P(FirstStart, SpeaksTheLanguageOfTheLocale) {
+  const LocaleCase& c = GetParam();
+  locale.set(c.lcAll, c.lcMessages, c.lang);
+  start();
+  EXPECT_EQ(state().englishUi, c.english);
+  const Text* tip = game->tooltip().state().textOf(kIdSave);
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->view(), c.english ? "  Save  " : "  Enregistrer  ");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, FirstStart,
+    ::testing::Values(LocaleCase{nullptr, nullptr, "fr_FR.UTF-8", false},
+                      LocaleCase{nullptr, nullptr, "fr_CA.ISO-8859-1", false},
+                      LocaleCase{nullptr, nullptr, "fr", false},
+                      LocaleCase{nullptr, nullptr, "en_GB.UTF-8", true},
+                      LocaleCase{nullptr, nullptr, "de_DE.UTF-8", true},
+                      LocaleCase{nullptr, nullptr, "C.UTF-8", true},
+                      LocaleCase{nullptr, nullptr, "POSIX", true},
+                      LocaleCase{nullptr, nullptr, "", true},
+                      LocaleCase{nullptr, nullptr, nullptr, true},
+                      // LC_ALL before LC_MESSAGES before LANG; an empty one is not set.
+                      LocaleCase{"en_US.UTF-8", "fr_FR.UTF-8", "fr_FR.UTF-8", true},
+                      LocaleCase{"fr_BE.UTF-8", nullptr, "en_US.UTF-8", false},
+                      LocaleCase{nullptr, "fr_CH.UTF-8", "en_US.UTF-8", false},
+                      LocaleCase{"", "en_US.UTF-8", "fr_FR.UTF-8", true},
+                      LocaleCase{"", "", "fr_FR.UTF-8", false}));
+
+TEST_F(Game, AFilesLanguageLineDecidesWhateverTheLocale) {
+  locale.set(nullptr, nullptr, "en_US.UTF-8");
+  writeBytes(kPreferences, "gri=2\r\nlng=1\r\n");
+  start();
+  EXPECT_FALSE(state().englishUi);
+}
+
+TEST_F(Game, AFileWithoutALanguageLineIsFrenchAsItAlwaysWas) {
+  locale.set(nullptr, nullptr, "en_US.UTF-8");
+  writeBytes(kPreferences, "gri=2\r\n");
+  start();
+  EXPECT_FALSE(state().englishUi);
+}
+
+TEST_F(Game, AFileThatCannotBeReadLeavesTheLanguageToTheLocale) {
+  locale.set(nullptr, nullptr, "en_US.UTF-8");
+  writeBytes(kPreferences, "ver=3.6\r\nlng=1\r\n");
+  setReadFaultForTesting([](std::string_view) { return EIO; });
+  answers.queue(kAnswerOk);
+  start();
+  EXPECT_TRUE(state().englishUi);
+  const std::vector<ShownBox> boxes = takeBoxes();
+  ASSERT_EQ(boxes.size(), 1U);
+  EXPECT_NE(boxes[0].text.find("could not be read: "), std::string::npos) << boxes[0].text;
 }
 
 TEST_F(Game, ASaveKeepsAnotherGamesGridAndNamesTheGridItReplaces) {
