@@ -17,6 +17,7 @@
 #include "render/palette.h"
 #include "shell/dialogs.h"
 #include "shell/left_panel.h"
+#include "shell/shell_figures.h"
 #include "shell/toolbar.h"
 #include "sys/whole_file.h"
 #include "toolkit/drawing_context.h"
@@ -733,6 +734,39 @@ TEST_F(Game, TheLanguageSwitchChangesTheNextQuestion) {
   EXPECT_EQ(takeBoxes()[0].text,
             "Fran\xE7"
             "ais");
+}
+
+TEST_F(Game, TheLevelTheCellFieldAndTheChronometerHaveTooltipsInBothLanguages) {
+  start();
+  const ToolbarColumn& column = game->column();
+  const ControlSpec* hover = column.find(ToolbarControl::kHover);
+  const ControlSpec* chrono = column.find(ToolbarControl::kChrono);
+  ASSERT_NE(chrono, nullptr);
+  struct Place {
+    DevicePoint point;
+    std::string_view french;
+    std::string_view english;
+  };
+  const Place places[] = {
+      {{kToolbarCentreX, column.levelTextY},
+       "  Niveau de cette grille  ",
+       "  Level of this grid  "},
+      {{hover->x + 25, hover->y + 7},
+       "  Ligne L et colonne C de la case sous la souris  ",
+       "  Row L and column C of the cell under the mouse  "},
+      {{chrono->x + 25, chrono->y + 7},
+       "  Temps pass\xE9 sur cette grille  ",
+       "  Time spent on this grid  "},
+  };
+  for (const bool english : {false, true}) {
+    if (english) command(kIdLanguage);
+    for (const Place& place : places) {
+      testing::moveMouse(window(), place.point);
+      settle();
+      EXPECT_TRUE(game->tooltip().visible()) << place.english;
+      EXPECT_EQ(game->tooltip().state().text().view(), english ? place.english : place.french);
+    }
+  }
 }
 
 TEST(CaptionStub, ComesBackOnlyAsFarAsTheScreenNeeds) {
