@@ -38,17 +38,23 @@ Text concat(std::initializer_list<TextView> pieces) {
   return text;
 }
 
+// French sets a space before a question mark, English none.
+TextView questionMark(bool english) {
+  return english ? "?" : " ?";
+}
+
 Text loadQuestion(TextView n, bool english) {
   const Text question = english ? Text("Load Grid #") : plainText(stored::kLoadGridFr);
-  return concat({question, n, " ?"});
+  return concat({question, n, questionMark(english)});
 }
 
 Text gridInUse(TextView n, bool english) {
   if (english)
-    return concat({"Grid #", n, " is already in use.", kBlankLine, "Reload grid #", n, " ?"});
+    return concat(
+        {"Grid #", n, " is already in use.", kBlankLine, "Reload grid #", n, questionMark(true)});
   const auto& pieces = stored::kGridInUseFr;
-  return concat(
-      {plainText(pieces[0]), n, plainText(pieces[1]), kBlankLine, plainText(pieces[2]), n, " ?"});
+  return concat({plainText(pieces[0]), n, plainText(pieces[1]), kBlankLine, plainText(pieces[2]), n,
+                 questionMark(false)});
 }
 
 Text congratulation(TextView n, bool english) {
@@ -87,7 +93,7 @@ Text composeMessage(MessageKind kind, TextView argument1, TextView argument2, La
     case MessageKind::kQuitQuestion:
       return plainText(english ? kQuitQuestionEn : kQuitQuestionFr);
     case MessageKind::kFixedNumbersQuestion:
-      return english ? plainText(kFixedNumbersQuestionEn) : Text("Retour valeurs fixes?");
+      return english ? plainText(kFixedNumbersQuestionEn) : Text("Retour valeurs fixes ?");
     case MessageKind::kSaveQuestion:
       return plainText(english ? kSaveQuestionEn : kSaveQuestionFr);
     case MessageKind::kSaveSolvedQuestion:

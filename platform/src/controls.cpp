@@ -122,7 +122,9 @@ TextField::TextField(Window& window, Rect rect, TextFieldStyle style)
   Window::Impl& host = window.impl();
   impl_->label = makeLabel(host.client, rect, style);
   impl_->font = impl_->label->font();
-  // Like a static field, it lets the mouse through to the window beneath.
+  // Like a static field, it lets the mouse through to the window beneath: moves without a
+  // button as well, which a label without mouse tracking would swallow.
+  impl_->label->setAttribute(Qt::WA_TransparentForMouseEvents);
   impl_->label->hide();
 }
 

@@ -40,6 +40,9 @@ std::unique_ptr<MainWindow> startGame(GameSession& session, const StartOptions& 
   state.screenMode = kNoGridScreen;
   collection.fillCatalogue();
   state.selectedNumber = 1;
+  // The player's locale chooses the language until a file says otherwise: a file that is
+  // read decides with its "lng" line, one that is missing or unreadable leaves this choice.
+  state.englishUi = !isFrenchLocale(startupFacts().messagesLocale);
   game->readPreferences();
   keepCaptionStubOnScreen(state.windowLeft, state.windowTop, startupFacts().screenWidth,
                           startupFacts().screenHeight);

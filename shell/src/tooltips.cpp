@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "shell/shell_figures.h"
 #include "shell/toolbar.h"
 #include "text/scratch.h"
 
@@ -49,6 +50,17 @@ constexpr Wording kGridWording{0, "Select grid #", "S\xE9lec. grille "};
 // Grid buttons by id, 30 to 34, and the grid each selects.
 constexpr std::array<int, 5> kGridOfId = {5, 2, 4, 3, 1};
 constexpr Wording kLanguageWording{kIdLanguage, "Language", "Langue"};
+// What the places that only show something show.
+constexpr std::array<Wording, 3> kShownWordings = {{
+    {kTipLevel, "Level of this grid", "Niveau de cette grille"},
+    {kTipHover, "Row L and column C of the cell under the mouse",
+     "Ligne L et colonne C de la case sous la souris"},
+    {kTipChrono, "Time spent on this grid", "Temps pass\xE9 sur cette grille"},
+}};
+// The level text's rectangle: the panel's width, and the row between the grid buttons and
+// "-", clear of both buttons' rectangles (whose bounds count as inside).
+constexpr int kLevelHalfWidth = 25;
+constexpr int kLevelHalfHeight = kToolbarRowHeight / 2 - 1;
 
 Text padded(TextView text) {
   Text padded;
@@ -81,6 +93,8 @@ std::vector<TooltipText> tooltipTexts(bool rulesScreen, bool english) {
     add(kIdGrid5 + static_cast<int>(i), kGridWording, kGridOfId[i]);
   }
   add(kLanguageWording.id, kLanguageWording, 0);
+  for (const Wording& wording : kShownWordings)
+    add(wording.id, wording, 0);
   return texts;
 }
 
@@ -154,7 +168,16 @@ bool TooltipState::showAt(int x, int y, const std::function<int(TextView)>& meas
 
 void registerHotRects(TooltipState& tooltip, const ToolbarColumn& column) {
   for (const ControlSpec& c : column.controls) {
-    if (!c.field) tooltip.addHotRect({c.id, c.x, c.x + c.width, c.y, c.y + c.height});
+    // The level text stands just above "-".
+    if (c.which == ToolbarControl::kSmaller) {
+      tooltip.addHotRect({kTipLevel, kToolbarCentreX - kLevelHalfWidth,
+                          kToolbarCentreX + kLevelHalfWidth, column.levelTextY - kLevelHalfHeight,
+                          column.levelTextY + kLevelHalfHeight});
+    }
+    int id = c.id;
+    if (c.which == ToolbarControl::kHover) id = kTipHover;
+    if (c.which == ToolbarControl::kChrono) id = kTipChrono;
+    tooltip.addHotRect({id, c.x, c.x + c.width, c.y, c.y + c.height});
   }
 }
 

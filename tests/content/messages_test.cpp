@@ -30,11 +30,11 @@ std::vector<std::string> linesOf(const std::string& text) {
 TEST(Messages, FixedWordingsAndTheirArguments) {
   constexpr Language en = Language::kEnglish;
   constexpr Language fr = Language::kFrench;
-  EXPECT_EQ(compose(4, en, "3"), "Load Grid #3 ?");
-  EXPECT_EQ(compose(5, en, "2"), "Grid #2 is already in use.\n\nReload grid #2 ?");
+  EXPECT_EQ(compose(4, en, "3"), "Load Grid #3?");
+  EXPECT_EQ(compose(5, en, "2"), "Grid #2 is already in use.\n\nReload grid #2?");
   EXPECT_EQ(compose(7, fr, "1805-9", "54"), "Grille 1805-9\n54 cases.");
   EXPECT_EQ(compose(7, en, "1805-9", "54"), "Grid: 1805-9\n54 cells.");
-  EXPECT_EQ(compose(10, fr), "Retour valeurs fixes?");
+  EXPECT_EQ(compose(10, fr), "Retour valeurs fixes ?");
   // The French forms put the number where the English ones do.
   EXPECT_TRUE(compose(4, fr, "3").ends_with("#3 ?"));
   const std::vector<std::string> inUse = linesOf(compose(5, fr, "2"));

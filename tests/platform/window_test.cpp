@@ -151,6 +151,13 @@ TEST(Window, TextFieldsShowTheirTextAndLetTheMouseThroughToTheWindow) {
   clickMouse(shown.window, MouseButton::Left, {40, 135});
   EXPECT_EQ(shown.events.only("down"), Events{"down L 40,135"});
   EXPECT_TRUE(shown.window.hasFocus());
+  // A move without a button too, so a tooltip can show over the field.
+  testing::moveMouse(shown.window, {60, 140});
+  for (const std::string kind : {"cursor", "move"}) {
+    const Events events = shown.events.only(kind);
+    ASSERT_FALSE(events.empty()) << kind;
+    EXPECT_EQ(events.back(), kind + " 60,140");
+  }
 }
 
 // The pixels inside the field's one-pixel frame that differ from its background.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,11 +23,48 @@
 
 namespace qiro {
 
+// The locale variables of the process, set for one test and put back as they were after it.
+class LocaleVariables {
+ public:
+  LocaleVariables() {
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+      const char* value = std::getenv(kNames[i]);
+      if (value != nullptr) saved_[i] = value;
+    }
+  }
+  ~LocaleVariables() {
+    for (std::size_t i = 0; i < kNames.size(); ++i)
+      put(kNames[i], saved_[i] ? saved_[i]->c_str() : nullptr);
+  }
+  LocaleVariables(const LocaleVariables&) = delete;
+  LocaleVariables& operator=(const LocaleVariables&) = delete;
+
+  // Null leaves a variable unset.
+  void set(const char* lcAll, const char* lcMessages, const char* lang) {
+    put("LC_ALL", lcAll);
+    put("LC_MESSAGES", lcMessages);
+    put("LANG", lang);
+  }
+
+ private:
+  static void put(const char* name, const char* value) {
+    if (value == nullptr) {
+      unsetenv(name);
+    } else {
+      setenv(name, value, 1);
+    }
+  }
+  static constexpr std::array<const char*, 3> kNames = {"LC_ALL", "LC_MESSAGES", "LANG"};
+  std::array<std::optional<std::string>, 3> saved_;
+};
+
 class GameFixture : public TempFolder {
  protected:
   void SetUp() override {
     TempFolder::SetUp();
     clearToneLog();
+    // A first start speaks French, whatever the machine's locale, unless a test says otherwise.
+    locale.set(nullptr, nullptr, "fr_FR.UTF-8");
   }
   void TearDown() override {
     setReadFaultForTesting({});
@@ -93,6 +132,7 @@ class GameFixture : public TempFolder {
   static constexpr const char* kPreferences = "Q-I-RO-119.TXT";
   // Time moves only when a test moves it.
   ManualTicks ticks{1000};
+  LocaleVariables locale;
   MessageBoxAnswers answers;
   // A game of the test's own; the window refers to it, so it outlives the window.
   GameSession session;

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "render/palette.h"
 #include "shell/dialogs.h"
 #include "shell/left_panel.h"
+#include "shell/shell_figures.h"
 #include "shell/toolbar.h"
 #include "sys/whole_file.h"
 #include "toolkit/drawing_context.h"
@@ -308,6 +311,43 @@ TEST_F(Game, UndoRedoAndTheReturnToTheFixedNumbers) {
   EXPECT_FALSE(session.history.canUndo());
   EXPECT_EQ(stopwatch().elapsedSeconds(), 0);
   EXPECT_EQ(pixelsNear(cellPoint(c), displayPalette().player), 0);
+}
+
+// What rules page 4 says of "F" is what it does: the player's numbers go for good, the
+// pencil marks stay (those under an erased number show again).
+TEST_F(Game, TheReturnToTheFixedNumbersKeepsThePencilMarksAsPageFourSays) {
+  start();
+  const int c = emptyCell();
+  click(cellPoint(c), MouseButton::Right);
+  ASSERT_EQ(grid().marksOf(c), kAllNumbers);
+  place(c);
+  answers.queue(kAnswerYes);
+  command(kIdFixed);
+  EXPECT_TRUE(grid().cellIsEmpty(c));
+  EXPECT_EQ(grid().marksOf(c), kAllNumbers);
+  EXPECT_FALSE(session.history.canUndo());
+
+  const struct {
+    Language language;
+    const char* button;
+    std::vector<std::string> says;
+  } pages[] = {
+      {Language::kEnglish,
+       "\"F\"",
+       {"erases all your numbers", "cannot be undone", "pencil marks stay"}},
+      {Language::kFrench,
+       "\xAB F \xBB",
+       {"efface tous vos nombres", "ne s'annule pas", "marques au crayon restent"}},
+  };
+  for (const auto& page : pages) {
+    std::string text;
+    for (const PageLine& line : pageLayout(4, page.language))
+      text += std::string(line.text.view()) + " ";
+    const std::size_t f = text.find(page.button);
+    ASSERT_NE(f, std::string::npos) << text;
+    for (const std::string& fact : page.says)
+      EXPECT_NE(text.find(fact, f), std::string::npos) << fact << " in " << text;
+  }
 }
 
 TEST_F(Game, PlusAndMinusResizeTheWindow) {
@@ -644,6 +684,76 @@ TEST_F(Game, AnUnreadableFileIsToldAtTheStartAndKeptAsideByTheFirstSave) {
             std::string::npos);
 }
 
+// At a first start the player's locale chooses the language, as the C library reads it.
+struct LocaleCase {
+  const char* lcAll;
+  const char* lcMessages;
+  const char* lang;
+  bool english;
+};
+
+void PrintTo(const LocaleCase& c, std::ostream* out) {
+  const auto shown = [](const char* value) { return value == nullptr ? "unset" : value; };
+  *out << "LC_ALL " << shown(c.lcAll) << ", LC_MESSAGES " << shown(c.lcMessages) << ", LANG "
+       << shown(c.lang);
+}
+
+class FirstStart : public Game, public ::testing::WithParamInterface<LocaleCase> {};
+
+TEST_P(FirstStart, SpeaksTheLanguageOfTheLocale) {
+  const LocaleCase& c = GetParam();
+  locale.set(c.lcAll, c.lcMessages, c.lang);
+  start();
+  EXPECT_EQ(state().englishUi, c.english);
+  const Text* tip = game->tooltip().state().textOf(kIdSave);
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->view(), c.english ? "  Save  " : "  Enregistrer  ");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, FirstStart,
+    ::testing::Values(LocaleCase{nullptr, nullptr, "fr_FR.UTF-8", false},
+                      LocaleCase{nullptr, nullptr, "fr_CA.ISO-8859-1", false},
+                      LocaleCase{nullptr, nullptr, "fr", false},
+                      LocaleCase{nullptr, nullptr, "en_GB.UTF-8", true},
+                      LocaleCase{nullptr, nullptr, "de_DE.UTF-8", true},
+                      LocaleCase{nullptr, nullptr, "C.UTF-8", true},
+                      LocaleCase{nullptr, nullptr, "POSIX", true},
+                      LocaleCase{nullptr, nullptr, "", true},
+                      LocaleCase{nullptr, nullptr, nullptr, true},
+                      // LC_ALL before LC_MESSAGES before LANG; an empty one is not set.
+                      LocaleCase{"en_US.UTF-8", "fr_FR.UTF-8", "fr_FR.UTF-8", true},
+                      LocaleCase{"fr_BE.UTF-8", nullptr, "en_US.UTF-8", false},
+                      LocaleCase{nullptr, "fr_CH.UTF-8", "en_US.UTF-8", false},
+                      LocaleCase{"", "en_US.UTF-8", "fr_FR.UTF-8", true},
+                      LocaleCase{"", "", "fr_FR.UTF-8", false}));
+
+TEST_F(Game, AFilesLanguageLineDecidesWhateverTheLocale) {
+  locale.set(nullptr, nullptr, "en_US.UTF-8");
+  writeBytes(kPreferences, "gri=2\r\nlng=1\r\n");
+  start();
+  EXPECT_FALSE(state().englishUi);
+}
+
+TEST_F(Game, AFileWithoutALanguageLineIsFrenchAsItAlwaysWas) {
+  locale.set(nullptr, nullptr, "en_US.UTF-8");
+  writeBytes(kPreferences, "gri=2\r\n");
+  start();
+  EXPECT_FALSE(state().englishUi);
+}
+
+TEST_F(Game, AFileThatCannotBeReadLeavesTheLanguageToTheLocale) {
+  locale.set(nullptr, nullptr, "en_US.UTF-8");
+  writeBytes(kPreferences, "ver=3.6\r\nlng=1\r\n");
+  setReadFaultForTesting([](std::string_view) { return EIO; });
+  answers.queue(kAnswerOk);
+  start();
+  EXPECT_TRUE(state().englishUi);
+  const std::vector<ShownBox> boxes = takeBoxes();
+  ASSERT_EQ(boxes.size(), 1U);
+  EXPECT_NE(boxes[0].text.find("could not be read: "), std::string::npos) << boxes[0].text;
+}
+
 TEST_F(Game, ASaveKeepsAnotherGamesGridAndNamesTheGridItReplaces) {
   start();
   place(emptyCell());
@@ -745,6 +855,39 @@ TEST_F(Game, ATooltipGoesWithThePointerTheWindowsMoveAndEveryBox) {
   window().minimise();
   settle();
   EXPECT_FALSE(game->tooltip().visible()) << "the window was minimised";
+}
+
+TEST_F(Game, TheLevelTheCellFieldAndTheChronometerHaveTooltipsInBothLanguages) {
+  start();
+  const ToolbarColumn& column = game->column();
+  const ControlSpec* hover = column.find(ToolbarControl::kHover);
+  const ControlSpec* chrono = column.find(ToolbarControl::kChrono);
+  ASSERT_NE(chrono, nullptr);
+  struct Place {
+    DevicePoint point;
+    std::string_view french;
+    std::string_view english;
+  };
+  const Place places[] = {
+      {{kToolbarCentreX, column.levelTextY},
+       "  Niveau de cette grille  ",
+       "  Level of this grid  "},
+      {{hover->x + 25, hover->y + 7},
+       "  Ligne L et colonne C de la case sous la souris  ",
+       "  Row L and column C of the cell under the mouse  "},
+      {{chrono->x + 25, chrono->y + 7},
+       "  Temps pass\xE9 sur cette grille  ",
+       "  Time spent on this grid  "},
+  };
+  for (const bool english : {false, true}) {
+    if (english) command(kIdLanguage);
+    for (const Place& place : places) {
+      testing::moveMouse(window(), place.point);
+      settle();
+      EXPECT_TRUE(game->tooltip().visible()) << place.english;
+      EXPECT_EQ(game->tooltip().state().text().view(), english ? place.english : place.french);
+    }
+  }
 }
 
 TEST(CaptionStub, ComesBackOnlyAsFarAsTheScreenNeeds) {

@@ -21,8 +21,8 @@ TEST(TooltipTexts, EachScreenRegistersItsOwnIdsPaddedInBothLanguages) {
   std::vector<int> ids;
   for (const TooltipText& t : tooltipTexts(false, true))
     ids.push_back(t.id);
-  EXPECT_EQ(ids, (std::vector<int>{8,  10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-                                   22, 9,  24, 27, 29, 30, 31, 32, 33, 34, 36}));
+  EXPECT_EQ(ids, (std::vector<int>{8, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+                                   9, 24, 27, 29, 30, 31, 32, 33, 34, 36, 40, 41, 42}));
   ids.clear();
   for (const TooltipText& t : tooltipTexts(true, false))
     ids.push_back(t.id);
@@ -86,12 +86,10 @@ TEST_F(TooltipFixture, StaysPutWithinOneRectangleAndHidesOnEveryChange) {
   EXPECT_TRUE(tooltip.visible());
   EXPECT_EQ(tooltip.window(), first);
 
-  // Off every control: hidden, and nothing to show. The text fields have no tooltip.
+  // Off every control: hidden, and nothing to show.
   EXPECT_FALSE(hover(200, 10));
   EXPECT_FALSE(tooltip.visible());
   EXPECT_EQ(tooltip.currentId(), 0);
-  EXPECT_FALSE(hover(32, 235));
-  EXPECT_EQ(tooltip.hotRects().size(), 20U);
 
   // Back on a control, then a press hides it until the mouse moves again.
   ASSERT_TRUE(hover(undo.x, undo.y));
@@ -105,6 +103,50 @@ TEST_F(TooltipFixture, StaysPutWithinOneRectangleAndHidesOnEveryChange) {
   // The undo button has no text on the rules screen: nothing shows there.
   EXPECT_FALSE(hover(undo.x, undo.y));
   EXPECT_FALSE(tooltip.visible());
+}
+
+// The level text and the two fields show a value; their tooltips say which, in both
+// languages, with and without the grid buttons and the chronometer field.
+TEST(TooltipPlaces, TheLevelAndTheFieldsSayWhatTheyShow) {
+  struct Case {
+    bool chrono;
+    int grids;
+  };
+  for (const Case c : {Case{true, 5}, Case{false, 1}}) {
+    const ToolbarColumn column = toolbarColumn(c.chrono, c.grids);
+    TooltipState tooltip;
+    registerHotRects(tooltip, column);
+    const auto idAt = [&](int x, int y) {
+      tooltip.checkPoint(x, y, 0);
+      return tooltip.currentId();
+    };
+    const ControlSpec& hover = *column.find(ToolbarControl::kHover);
+    // The level text across the panel, and the buttons around it keep their edges.
+    EXPECT_EQ(idAt(31, column.levelTextY), kTipLevel);
+    EXPECT_EQ(idAt(79, column.levelTextY + 5), kTipLevel);
+    const ControlSpec& above =
+        *column.find(c.grids > 1 ? ToolbarControl::kGrid5 : ToolbarControl::kLanguage);
+    EXPECT_EQ(idAt(above.x + 1, above.y + above.height), above.id);
+    const ControlSpec& smaller = *column.find(ToolbarControl::kSmaller);
+    EXPECT_EQ(idAt(smaller.x + 1, smaller.y), kIdSmaller);
+    EXPECT_EQ(idAt(hover.x + 2, hover.y + 2), kTipHover);
+    if (const ControlSpec* chrono = column.find(ToolbarControl::kChrono)) {
+      EXPECT_EQ(idAt(chrono->x + 40, chrono->y + 10), kTipChrono);
+    }
+    EXPECT_EQ(tooltip.hotRects().size(), column.controls.size() + 1) << "the level text";
+
+    for (const bool english : {true, false}) {
+      tooltip.registerTexts(false, english);
+      const std::string level = textOf(tooltip, kTipLevel);
+      const std::string row = textOf(tooltip, kTipHover);
+      const std::string time = textOf(tooltip, kTipChrono);
+      EXPECT_EQ(level, english ? "  Level of this grid  " : "  Niveau de cette grille  ");
+      EXPECT_EQ(row, english ? "  Row L and column C of the cell under the mouse  "
+                             : "  Ligne L et colonne C de la case sous la souris  ");
+      EXPECT_EQ(time,
+                english ? "  Time spent on this grid  " : "  Temps pass\xE9 sur cette grille  ");
+    }
+  }
 }
 
 TEST(TooltipState, BeforeTheFirstRegistrationTheSelectorHasNoTooltip) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 namespace qiro {
@@ -31,6 +32,37 @@ TEST(CommandTail, IsTheCommandLineWithoutTheFirstOccurrenceOfTheProgramPath) {
   for (const TailCase& c : cases) {
     EXPECT_EQ(commandTailOf(c.commandLine, c.programPath).view(), c.tail) << c.commandLine;
   }
+}
+
+TEST(MessagesLocale, IsTheFirstOfLcAllLcMessagesAndLangThatIsSetAndNotEmpty) {
+  struct Case {
+    std::map<std::string, std::string> environment;
+    std::string locale;
+  };
+  const Case cases[] = {
+      {{}, ""},
+      {{{"LANG", "fr_FR.UTF-8"}}, "fr_FR.UTF-8"},
+      {{{"LANG", "fr_FR.UTF-8"}, {"LC_MESSAGES", "en_GB"}}, "en_GB"},
+      {{{"LANG", "fr_FR.UTF-8"}, {"LC_MESSAGES", "en_GB"}, {"LC_ALL", "de_DE"}}, "de_DE"},
+      {{{"LANG", "fr_FR.UTF-8"}, {"LC_MESSAGES", ""}, {"LC_ALL", ""}}, "fr_FR.UTF-8"},
+      {{{"LANG", ""}}, ""},
+      // Other categories say nothing of messages.
+      {{{"LC_CTYPE", "fr_FR.UTF-8"}, {"LANGUAGE", "fr"}}, ""},
+  };
+  for (const Case& c : cases) {
+    const auto lookup = [&](const char* name) -> const char* {
+      const auto it = c.environment.find(name);
+      return it == c.environment.end() ? nullptr : it->second.c_str();
+    };
+    EXPECT_EQ(messagesLocaleOf(lookup).view(), c.locale) << c.locale;
+  }
+}
+
+TEST(MessagesLocale, IsFrenchWhenItsNameBeginsWithFr) {
+  for (const char* french : {"fr", "fr_FR", "fr_FR.UTF-8", "fr_CA.ISO-8859-1", "fr_BE@euro"})
+    EXPECT_TRUE(isFrenchLocale(french)) << french;
+  for (const char* other : {"", "C", "POSIX", "C.UTF-8", "en_US.UTF-8", "de_CH", "FR_fr", " fr"})
+    EXPECT_FALSE(isFrenchLocale(other)) << other;
 }
 
 TEST(StartupFacts, AreTakenFromTheSystemOnce) {

@@ -15,6 +15,11 @@ namespace qiro {
 // names no text, so the selector has no tooltip.
 constexpr int kUnregisteredNumberBase = 777;
 constexpr int kNumberBase = 13;
+// The places that show a value rather than act: the level text and the two text fields. Their
+// tooltip ids are no command's (the fields share their control id).
+constexpr int kTipLevel = 40;
+constexpr int kTipHover = 41;
+constexpr int kTipChrono = 42;
 // The popup's text field inside the popup, and the popup's height.
 constexpr int kTooltipFieldX = 1;
 constexpr int kTooltipFieldY = 1;
@@ -26,8 +31,9 @@ struct TooltipText {
   Text text;  // Western European code page, with two spaces on either side
 };
 
-// The texts of the rules screen (return, previous and next page) or of the playing screen,
-// in English or French, in registration order.
+// The texts of the rules screen (return, previous and next page) or of the playing screen
+// (its buttons, selector digits, level text and fields), in English or French, in
+// registration order.
 std::vector<TooltipText> tooltipTexts(bool rulesScreen, bool english);
 
 // A client rectangle, bounds included.
@@ -100,8 +106,9 @@ class TooltipState {
   bool visible_ = false;
 };
 
-// Every button of the column, in creation order, as a hot rectangle of its id; the text fields
-// have no tooltip.
+// Every control of the column, in creation order, as a hot rectangle: a button by its id, the
+// level text (the panel's width, between the grid buttons and "-") and the two text fields by
+// their tooltip ids.
 void registerHotRects(TooltipState& tooltip, const ToolbarColumn& column);
 
 }  // namespace qiro
