@@ -150,6 +150,14 @@ std::vector<std::string> environmentWithout(const std::vector<std::string>& name
   return kept;
 }
 
+// The test's environment in a French locale, whatever the machine's: a first start speaks
+// French, and Yes is "Oui".
+std::vector<std::string> frenchEnvironment() {
+  std::vector<std::string> env = environmentWithout({"LC_ALL", "LC_MESSAGES", "LANG"});
+  env.emplace_back("LANG=fr_FR.UTF-8");
+  return env;
+}
+
 // Where the program shows grid n at its first paint, its window's top left corner at
 // (left, top): laid out as the program lays it out.
 struct Board {
@@ -312,7 +320,7 @@ TEST_F(GameOnX, ShowsTheBoardShapeTakesAClickAndEndsOnXAndYes) {
   ASSERT_TRUE(board.cellForOne);
   const DevicePoint cell = *board.cellForOne;
 
-  Program program(native(""), environmentWithout({}));
+  Program program(native(""), frenchEnvironment());
   ASSERT_TRUE(program.started());
   ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return shows(x, board); }))
       << "the column and the board";
@@ -364,7 +372,7 @@ TEST_F(GameOnX, ATooltipGoesWhenThePointerLeavesThroughTheSeeThroughPart) {
   ASSERT_NE(x.display, nullptr) << "no X server: this test runs under tests/with-xvfb.sh";
   const Board board = boardOf(1, kLeft, kTop);
   ASSERT_TRUE(board.layout.placed && board.cellForOne);
-  Program program(native(""), environmentWithout({}));
+  Program program(native(""), frenchEnvironment());
   ASSERT_TRUE(program.started());
   ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return shows(x, board); }));
 
@@ -408,14 +416,14 @@ TEST_F(GameOnX, TwoGamesInOneFolderSaveInTurnAndKeepEachOthersGrids) {
            "\r\ntop=" + std::to_string(kTop) + "\r\n";
   };
   writeBytes(kPreferencesFile, placing(1, kLeft));
-  Program one(native(""), environmentWithout({}));
+  Program one(native(""), frenchEnvironment());
   ASSERT_TRUE(one.started());
   ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return shows(x, first); }))
       << "the first game's window";
   // The first game has read the file: the second starts from another one, which the first
   // finds in its place when it saves.
   writeBytes(kPreferencesFile, placing(2, kSecondLeft) + "usr=the player's own\r\n");
-  Program two(native(""), environmentWithout({}));
+  Program two(native(""), frenchEnvironment());
   ASSERT_TRUE(two.started());
   ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return shows(x, second); }))
       << "the second game's window";
@@ -470,7 +478,7 @@ TEST_F(GameOnX, WithStandardErrorClosedItStillShowsItsWindow) {
 
   // Had the display connection taken descriptor 2, the program's warnings would garble what
   // it sends to the server, and no window would ever show.
-  Program program(native(""), environmentWithout({}), StandardError::closed());
+  Program program(native(""), frenchEnvironment(), StandardError::closed());
   ASSERT_TRUE(program.started());
   ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return shows(x, board); }))
       << "the column and the board";
