@@ -9,7 +9,8 @@ namespace qiro {
 ChronoFieldText fitChronoText(TextView duration, int hours, int innerWidth,
                               const FieldTextWidth& width) {
   std::vector<Text> forms{Text(duration)};
-  // Past a hundred hours the minutes hardly matter and cost three letters.
+  // When no face that stays readable holds the whole duration (a hundred hours and more),
+  // the hours alone: the minutes hardly matter by then.
   if (hours > 0) forms.push_back(Text::fromBytes(std::to_string(hours) + "h"));
   const auto fits = [&](const Text& text, int percent) {
     return width(text.view(), percent) <= innerWidth;
