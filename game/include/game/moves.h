@@ -21,6 +21,10 @@ enum class PlayOutcome {
 struct PlayResult {
   PlayOutcome outcome = PlayOutcome::kRefused;
   int currentNumber = 0;  // the current number after the move
+  // Refused because a peer holds the number: that peer, and the entry of the grid's
+  // touching-hexagon list both cells are corners of (0 for none).
+  int blockingCell = 0;
+  int sharedHexagon = 0;
 };
 
 // A tone of a frequency, for a duration.

@@ -25,6 +25,14 @@ struct PaintState {
   // Drawn by the content pass in this order over the mesh, under the centre dots and the
   // marks, so that no outline covers a mark.
   std::vector<OutlinedHexagon> outlines;
+  // The cell whose hexagons are tinted lightly, so that its peers show (0 for none).
+  int tintedCell = 0;
+  // A refused number: the peer cell that holds it, ringed, and the entry of the
+  // touching-hexagon list it shares with the cell clicked, outlined (0 for none).
+  int clashCell = 0;
+  int clashHexagon = 0;
+  // The keyboard cursor's cell, outlined thick (0 for none).
+  int cursorCell = 0;
 };
 
 // Painting only reads the board: its grid must be ready (Grid::prepareForPlay since its

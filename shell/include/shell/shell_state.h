@@ -55,6 +55,15 @@ struct ShellState {
   bool minimizedPause = false;
   // The chronometer stops while a dialog is open; the first grid load clears it.
   bool dialogPause = true;
+  // Options, each written to the preferences file only when it differs from its default.
+  // The hexagons of the cell under the pointer or the cursor are tinted.
+  bool tintHexagons = true;
+  // A refused number rings the peer that holds it and outlines the hexagon they share.
+  bool showClash = true;
+  // A right click on an empty cell gives the numbers its peers allow, not all six.
+  bool candidatesOnly = false;
+  // Placing a number takes it out of its peers' pencil marks.
+  bool cleanMarks = false;
   // The hidden display of the board's peer links.
   bool linkDisplay = false;
   // The board's shift, in units of the grid's hexagon size.
