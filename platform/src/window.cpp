@@ -102,7 +102,13 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
 }
 
 void FrameWidget::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || event->position().y() >= kCaption + kBorder) return;
+  if (event->position().y() >= kCaption + kBorder) return;
+  if (event->button() == Qt::RightButton) {
+    const QPoint at = event->globalPosition().toPoint();
+    impl_->deliver([&](WindowEvents& h, Window& w) { h.onCaptionMenu(w, {at.x(), at.y()}); });
+    return;
+  }
+  if (event->button() != Qt::LeftButton) return;
   // The window manager's own move where one runs: it knows the screen's edges and
   // snapping; a move by hand otherwise.
   if (windowHandle() != nullptr && windowHandle()->startSystemMove()) return;
@@ -171,9 +177,10 @@ void ClientWidget::leaveEvent(QEvent* /*event*/) {
 }
 
 void ClientWidget::keyPressEvent(QKeyEvent* event) {
-  // A key held down is one press.
-  if (event->isAutoRepeat()) return;
+  // A key held down is one press, but for the arrows: held, they move the cursor on.
   const Key key = keyOf(*event);
+  const bool arrow = key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down;
+  if (event->isAutoRepeat() && !arrow) return;
   impl_->deliver([&](WindowEvents& h, Window& w) { h.onKey(w, key); });
 }
 

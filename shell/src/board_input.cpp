@@ -9,6 +9,7 @@
 #include "shell/main_window.h"
 #include "shell/number_selector.h"
 #include "shell/sounds.h"
+#include "shell/window_layout.h"
 
 namespace qiro {
 
@@ -41,6 +42,10 @@ void MainWindow::onMouseMove(Window& /*window*/, DevicePoint point) {
 void MainWindow::onMouseLeave(Window& /*window*/) {
   // Whichever way the pointer left (through a see-through part too), its tooltip goes.
   tooltip_.hide();
+  if (hoverCell_ != 0) {
+    hoverCell_ = 0;
+    requestRedraw();
+  }
 }
 
 void MainWindow::onButtonDown(Window& /*window*/, MouseButton button, DevicePoint point) {
@@ -55,11 +60,12 @@ void MainWindow::onButtonUp(Window& /*window*/, MouseButton button, DevicePoint 
   if (button == MouseButton::Left) {
     leftClick(point);
   } else if (state_.screenMode == kPlayingScreen) {
-    rightClick();
+    rightClick(point);
   }
 }
 
 void MainWindow::leftClick(DevicePoint point) {
+  clearClash();
   releaseBoard_ = windowToBoard(screen_, point.x, point.y);
   struct ArrowCommand {
     const PanArrow* arrow;
@@ -84,31 +90,7 @@ void MainWindow::leftClick(DevicePoint point) {
   const int cell = grid.cellAt(pressBoard_.x, pressBoard_.y);
   const int hexagon = cell == 0 ? grid.touchingHexagonAt(pressBoard_.x, pressBoard_.y) : 0;
   if (cell != 0) {
-    requestRedraw();
-    const PlayResult result = session_.playCell(cell);
-    switch (result.outcome) {
-      case PlayOutcome::kSolved:
-        // The sequence runs once the paint of the last number is over.
-        solvedDue_ = true;
-        break;
-      case PlayOutcome::kRefused:
-        playSound(Sound::kRefusal);
-        break;
-      case PlayOutcome::kErased:
-        playSound(Sound::kErase, [this](bool on) {
-          eraseSounding_ = on;
-          chooseCursor(false);
-        });
-        break;
-      case PlayOutcome::kMarksCleared:
-        playSound(Sound::kMarksCleared);
-        break;
-      case PlayOutcome::kPicked:
-        selectNumber(NumberSource::kFixedCell, result.currentNumber);
-        break;
-      case PlayOutcome::kPlaced:
-        break;
-    }
+    playAt(cell);
     return;
   }
   if (hexagon != 0) {
@@ -133,13 +115,51 @@ void MainWindow::leftClick(DevicePoint point) {
   if (digit >= 1) selectNumber(NumberSource::kSelector, digit);
 }
 
-void MainWindow::rightClick() {
+void MainWindow::playAt(int cell) {
+  requestRedraw();
+  const PlayResult result = session_.playCell(cell);
+  switch (result.outcome) {
+    case PlayOutcome::kSolved:
+      // The sequence runs once the paint of the last number is over.
+      solvedDue_ = true;
+      break;
+    case PlayOutcome::kRefused:
+      playSound(Sound::kRefusal);
+      showClash(result);
+      break;
+    case PlayOutcome::kErased:
+      playSound(Sound::kErase, [this](bool on) {
+        eraseSounding_ = on;
+        chooseCursor(false);
+      });
+      break;
+    case PlayOutcome::kMarksCleared:
+      playSound(Sound::kMarksCleared);
+      break;
+    case PlayOutcome::kPicked:
+      selectNumber(NumberSource::kFixedCell, result.currentNumber);
+      break;
+    case PlayOutcome::kPlaced:
+      break;
+  }
+}
+
+void MainWindow::rightClick(DevicePoint point) {
+  clearClash();
   Grid& grid = session_.grid;
   const Point at = windowToBoard(screen_, mouse_.x, mouse_.y);
   const int cell = grid.cellAt(at.x, at.y);
-  if (cell == 0) return;
+  if (cell != 0) {
+    markAt(cell, grid.markAt(cell, at.x, at.y));
+    return;
+  }
+  // The column's background: where the options are.
+  if (point.x < kBoardLeft && window_) openOptions(window_->clientToScreen(point));
+}
+
+void MainWindow::markAt(int cell, int mark) {
   requestRedraw();
-  markClick(grid, cell, grid.markAt(cell, at.x, at.y), state_.markToggleOnly);
+  markClick(session_.grid, cell, mark, state_.markToggleOnly);
 }
 
 void MainWindow::hover(DevicePoint point) {
@@ -147,12 +167,19 @@ void MainWindow::hover(DevicePoint point) {
   Grid& grid = session_.grid;
   const Point at = windowToBoard(screen_, point.x, point.y);
   const int cell = grid.cellAt(at.x, at.y);
-  const Text text = cell == 0 ? Text() : grid.cellName(cell, true, " ");
-  if (text.view() != hoverText_.view()) {
-    hoverText_ = text;
-    if (TextField* field = controls_.field(ToolbarControl::kHover)) field->setText(text.view());
-  }
+  showRowAndColumn(cell);
   overHexagon_ = cell == 0 && grid.anyHexagonAt(at.x, at.y) != 0;
+  if (cell != hoverCell_) {
+    hoverCell_ = cell;
+    if (state_.tintHexagons) requestRedraw();
+  }
+}
+
+void MainWindow::showRowAndColumn(int cell) {
+  const Text text = cell == 0 ? Text() : session_.grid.cellName(cell, true, " ");
+  if (text.view() == hoverText_.view()) return;
+  hoverText_ = text;
+  if (TextField* field = controls_.field(ToolbarControl::kHover)) field->setText(text.view());
 }
 
 void MainWindow::selectNumber(NumberSource source, int n) {
@@ -170,7 +197,103 @@ void MainWindow::onKey(Window& /*window*/, Key key) {
   if (key == Key::Tab) {
     const int next = state_.selectedNumber + 1;
     selectNumber(NumberSource::kKeyboard, next == 7 ? 1 : next);
+    return;
   }
+  if (key == Key::Menu || key == Key::F10) {
+    // Beside the pointer when it is over the window, else at the column's top.
+    if (window_)
+      openOptions(window_->clientToScreen(hoverCell_ != 0 ? mouse_ : DevicePoint{30, 30}));
+    return;
+  }
+  if (state_.screenMode != kPlayingScreen) return;
+  clearClash();
+  switch (key) {
+    case Key::Left:
+      moveCursor(CursorMove::kLeft);
+      break;
+    case Key::Right:
+      moveCursor(CursorMove::kRight);
+      break;
+    case Key::Up:
+      moveCursor(CursorMove::kUp);
+      break;
+    case Key::Down:
+      moveCursor(CursorMove::kDown);
+      break;
+    case Key::Space:
+    case Key::Enter:
+      if (cursorCell_ != 0) playAt(cursorCell_);
+      break;
+    case Key::Delete:
+    case Key::Backspace:
+      eraseAtCursor();
+      break;
+    case Key::M:
+      if (cursorCell_ != 0) markAt(cursorCell_, 0);
+      break;
+    default:
+      break;
+  }
+}
+
+void MainWindow::moveCursor(CursorMove move) {
+  const Grid& grid = session_.grid;
+  // The first arrow puts the cursor on the cell under the pointer, or the board's middle.
+  const int from = cursorCell_ != 0 ? cursorCell_ : hoverCell_;
+  const int to = from == 0          ? centralCell(grid)
+                 : cursorCell_ == 0 ? from
+                                    : cellBeside(grid, from, move);
+  if (to == 0) return;
+  cursorCell_ = to;
+  // The keyboard's cell is the one shown now, whatever the pointer rests on.
+  hoverCell_ = 0;
+  showRowAndColumn(to);
+  keepCursorInView();
+  requestRedraw();
+}
+
+void MainWindow::eraseAtCursor() {
+  const Grid& grid = session_.grid;
+  if (cursorCell_ == 0 || grid.isGiven(cursorCell_) || grid.cellIsEmpty(cursorCell_)) return;
+  // As the eraser would, without changing the number the player has chosen.
+  const int chosen = state_.selectedNumber;
+  state_.selectedNumber = 0;
+  playAt(cursorCell_);
+  state_.selectedNumber = chosen;
+}
+
+void MainWindow::keepCursorInView() {
+  if (!layout_.placed || !window_) return;
+  Grid& grid = session_.grid;
+  const int x = grid.cellX(cursorCell_);
+  const int y = grid.cellY(cursorCell_);
+  const LayoutInput in = layoutInput();
+  const int margin = grid.hexagonSize() / 2;
+  float offsetX = state_.boardOffsetX;
+  float offsetY = state_.boardOffsetY;
+  // The board moves a hexagon at a time, as its arrows move it, until the cell shows or the
+  // board can move no further.
+  for (int step = 0; step < 64; ++step) {
+    const WindowLayout layout = computeWindowLayout(grid, in, offsetX, offsetY);
+    const RegionRect& clip = layout.region.board.clip;
+    const int wx = in.clientDx + layout.originX + x;
+    const int wy = in.clientDy + layout.originY - y;
+    float nextX = offsetX;
+    float nextY = offsetY;
+    if (wx - margin < clip.x) nextX += 1;
+    if (wx + margin >= clip.x + clip.width) nextX -= 1;
+    if (wy - margin < clip.y) nextY -= 1;
+    if (wy + margin >= clip.y + clip.height) nextY += 1;
+    // The layout keeps the board from moving past its edge.
+    computeWindowLayout(grid, in, nextX, nextY);
+    if (nextX == offsetX && nextY == offsetY) break;
+    offsetX = nextX;
+    offsetY = nextY;
+  }
+  if (offsetX == state_.boardOffsetX && offsetY == state_.boardOffsetY) return;
+  state_.boardOffsetX = offsetX;
+  state_.boardOffsetY = offsetY;
+  state_.layoutValid = false;
 }
 
 }  // namespace qiro

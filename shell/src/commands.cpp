@@ -23,6 +23,7 @@ void MainWindow::onCommand(Window& window, int id) {
     return;
   }
   ++state_.commandDepth;
+  clearClash();
   runCommand(id);
   QIRO_EXPECT(state_.commandDepth >= 1);
   --state_.commandDepth;
@@ -174,6 +175,10 @@ bool MainWindow::loadGridCommand(int n, bool ask) {
     if (loaded != GridLoad::kNoSuchGrid) {
       refreshChronoDisplay();
       selection_ = {};
+      // The cells of another grid.
+      hoverCell_ = 0;
+      cursorCell_ = 0;
+      clearClash();
     }
     if (loaded == GridLoad::kSavedGameMended)
       notices_.push_back(mendedGameText(state_.englishUi, n));

@@ -8,11 +8,13 @@
 #include "content/start_names.h"
 #include "game/game_state.h"
 #include "game/move_history.h"
+#include "platform/menu.h"
 #include "render/board.h"
 #include "render/palette.h"
 #include "shell/cell_size.h"
 #include "shell/dialogs.h"
 #include "shell/left_panel.h"
+#include "shell/options_menu.h"
 #include "shell/preferences.h"
 #include "shell/sounds.h"
 #include "sys/startup_facts.h"
@@ -26,6 +28,9 @@ namespace {
 // own event loop must not run inside a paint), and gives the window its icon once the
 // first board is on the screen, so nothing waits for the icon before it.
 constexpr int kAfterPaintTimerId = 2;
+// How long a refused number's blocking peer stays shown, unless the player acts first.
+constexpr int kClashTimerId = 3;
+constexpr int kClashShownMs = 1500;
 
 bool anyArrow(const PanArrows& a) {
   return a.right.exists || a.left.exists || a.up.exists || a.down.exists;
@@ -181,12 +186,20 @@ void MainWindow::paintBoard(Canvas& canvas, int width, int height) {
   screen_.setUpScreenPage(kScreenDotsPerInch, width, height, layout_.originX, layout_.originY,
                           &canvas);
   board.setBoardContext(&screen_);
-  const PaintState paint{.linkDisplay = state_.linkDisplay,
-                         .rulesScreen = state_.screenMode == kRulesScreen,
-                         .arrows = layout_.arrows,
-                         .outlines = state_.screenMode == kPlayingScreen
-                                         ? selectionOutlines(selection_)
-                                         : std::vector<OutlinedHexagon>{}};
+  PaintState paint{.linkDisplay = state_.linkDisplay,
+                   .rulesScreen = state_.screenMode == kRulesScreen,
+                   .arrows = layout_.arrows,
+                   .outlines = state_.screenMode == kPlayingScreen
+                                   ? selectionOutlines(selection_)
+                                   : std::vector<OutlinedHexagon>{}};
+  if (state_.screenMode == kPlayingScreen) {
+    // The cell the player points at with the mouse, else the cursor's.
+    const int tinted = hoverCell_ != 0 ? hoverCell_ : cursorCell_;
+    paint.tintedCell = state_.tintHexagons ? tinted : 0;
+    paint.clashCell = clashCell_;
+    paint.clashHexagon = clashHexagon_;
+    paint.cursorCell = cursorCell_;
+  }
   // The content goes on the window's own image, over the copy of the background; the region
   // is applied first so that the window shows its new shape with the new picture.
   if (state_.screenMode == kPlayingScreen) applyRegion();
@@ -225,6 +238,8 @@ void MainWindow::paintRulesPage(Surface& canvas) {
 void MainWindow::onTimer(Window& window, int id) {
   if (id == kChronoTimerId) {
     refreshChronoDisplay();
+  } else if (id == kClashTimerId) {
+    clearClash();
   } else if (id == kAfterPaintTimerId) {
     window.stopTimer(kAfterPaintTimerId);
     if (!iconShown_) {
@@ -355,6 +370,35 @@ void MainWindow::chooseCursor(bool force) {
   const std::optional<int> id = cursorChoice_.choose(in, force);
   if (!id || !window_) return;
   if (const Cursor* cursor = cursors_.get(*id)) window_->setCursor(*cursor);
+}
+
+void MainWindow::showClash(const PlayResult& result) {
+  if (!state_.showClash || result.blockingCell == 0 || !window_) return;
+  clashCell_ = result.blockingCell;
+  clashHexagon_ = result.sharedHexagon;
+  window_->startTimer(kClashTimerId, kClashShownMs);
+  requestRedraw();
+}
+
+void MainWindow::clearClash() {
+  if (clashCell_ == 0 && clashHexagon_ == 0) return;
+  clashCell_ = 0;
+  clashHexagon_ = 0;
+  if (window_) window_->stopTimer(kClashTimerId);
+  requestRedraw();
+}
+
+void MainWindow::openOptions(DevicePoint screen) {
+  clearClash();
+  tooltip_.hide();
+  session_.pauseForDialog();
+  const int chosen = popUpMenu(optionsMenu(state_), screen);
+  if (toggleOption(state_, chosen)) requestRedraw();
+  session_.resumeAfterDialog();
+}
+
+void MainWindow::onCaptionMenu(Window& /*window*/, DevicePoint screen) {
+  openOptions(screen);
 }
 
 void MainWindow::dropAllBuffers() {

@@ -3,10 +3,23 @@
 
 namespace qiro {
 
-// Tab, the digits of the main keyboard and those of the keypad; every other key is Other.
+// Tab, the digits of the main keyboard and those of the keypad, the arrows, the keys that
+// act on a cell (Space, Enter, Delete, Backspace, M) and those that open a menu (the menu
+// key, F10); every other key is Other.
 enum class Key {
   Other,
   Tab,
+  Left,
+  Right,
+  Up,
+  Down,
+  Space,
+  Enter,
+  Delete,
+  Backspace,
+  M,
+  Menu,
+  F10,
   Digit0,
   Digit1,
   Digit2,

@@ -37,6 +37,8 @@ class WindowEvents {
   // Before every mouse move over the client area or one of its controls.
   virtual void onSetCursor(Window& /*window*/, DevicePoint /*point*/) {}
   virtual void onMouseMove(Window& /*window*/, DevicePoint /*point*/) {}
+  // A right click on the caption strip, at a screen point: where a window's menu opens.
+  virtual void onCaptionMenu(Window& /*window*/, DevicePoint /*screen*/) {}
   // The pointer has left the client area and its controls: to the caption, another window,
   // or through a part the window's shape leaves out.
   virtual void onMouseLeave(Window& /*window*/) {}

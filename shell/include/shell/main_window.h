@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "content/rules_pages.h"
+#include "game/moves.h"
 #include "platform/canvas.h"
 #include "platform/window.h"
 #include "render/board_painter.h"
 #include "shell/board_buffers.h"
+#include "shell/cell_cursor.h"
 #include "shell/chrono_field.h"
 #include "shell/cursors.h"
 #include "shell/dialogs.h"
@@ -84,6 +86,7 @@ class MainWindow : public WindowEvents {
   void onSetCursor(Window& window, DevicePoint point) override;
   void onMouseMove(Window& window, DevicePoint point) override;
   void onMouseLeave(Window& window) override;
+  void onCaptionMenu(Window& window, DevicePoint screen) override;
   void onButtonDown(Window& window, MouseButton button, DevicePoint point) override;
   void onButtonUp(Window& window, MouseButton button, DevicePoint point) override;
   void onTimer(Window& window, int id) override;
@@ -125,8 +128,23 @@ class MainWindow : public WindowEvents {
 
   // The board under the mouse.
   void leftClick(DevicePoint point);
-  void rightClick();
+  void rightClick(DevicePoint point);
   void hover(DevicePoint point);
+  // What a left click on the cell does, from the mouse or the keyboard.
+  void playAt(int cell);
+  // What a right click on a cell does, mark 0 meaning away from every mark's place.
+  void markAt(int cell, int mark);
+  // The keyboard's cell cursor.
+  void moveCursor(CursorMove move);
+  void eraseAtCursor();
+  // Pans until the cursor's cell shows in the window.
+  void keepCursorInView();
+  void showRowAndColumn(int cell);
+  // A refused number's blocking peer is shown for a moment, until the next action.
+  void showClash(const PlayResult& result);
+  void clearClash();
+  // The options menu at a screen point.
+  void openOptions(DevicePoint screen);
 
   GameSession& session_;
   ShellState& state_;  // the session's
@@ -167,6 +185,10 @@ class MainWindow : public WindowEvents {
   Text hoverText_;
   ChronoFieldText chronoShown_;
   HexagonSelection selection_;
+  int hoverCell_ = 0;   // the cell under the pointer
+  int cursorCell_ = 0;  // the keyboard's cell, once an arrow has been pressed
+  int clashCell_ = 0;
+  int clashHexagon_ = 0;
 };
 
 }  // namespace qiro

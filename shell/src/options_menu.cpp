@@ -1,0 +1,46 @@
+// The options menu's items and their effect on the state.
+#include "shell/options_menu.h"
+
+namespace qiro {
+
+namespace {
+
+struct OptionEntry {
+  OptionId id;
+  bool ShellState::*flag;
+  const char* french;
+  const char* english;
+};
+
+constexpr OptionEntry kOptions[] = {
+    {kOptionTint, &ShellState::tintHexagons, "Teinter les hexagones de la case",
+     "Tint the hexagons of the cell"},
+    {kOptionClash, &ShellState::showClash, "Montrer le nombre qui bloque",
+     "Show the number that blocks"},
+    {kOptionCandidates, &ShellState::candidatesOnly, "Clic droit : seulement les candidats",
+     "Right click: candidates only"},
+    {kOptionCleanMarks, &ShellState::cleanMarks, "Nombre plac\xE9 : retir\xE9 des marques voisines",
+     "Placed number: taken out of the peers' marks"},
+};
+
+}  // namespace
+
+std::vector<MenuItem> optionsMenu(const ShellState& state) {
+  std::vector<MenuItem> items;
+  for (const OptionEntry& option : kOptions) {
+    items.push_back(
+        {option.id, state.englishUi ? option.english : option.french, state.*option.flag});
+  }
+  return items;
+}
+
+bool toggleOption(ShellState& state, int id) {
+  for (const OptionEntry& option : kOptions) {
+    if (option.id != id) continue;
+    state.*option.flag = !(state.*option.flag);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace qiro
