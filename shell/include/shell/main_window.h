@@ -71,6 +71,8 @@ class MainWindow : public WindowEvents {
   const ColumnControls& controls() const { return controls_; }
   const TooltipPopup& tooltip() const { return tooltip_; }
   const HexagonSelection& hexagonSelection() const { return selection_; }
+  // The keyboard's cell, 0 before the first arrow.
+  int cursorCell() const { return cursorCell_; }
   int cursorId() const { return cursorChoice_.lastId(); }
   const DrawingContext& screenContext() const { return screen_; }
   // Client coordinates of a board point, through the last layout.
