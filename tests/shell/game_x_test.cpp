@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "content/grid_collection.h"
+#include "cursor_path.h"
 #include "game/moves.h"
 #include "platform/geometry.h"
 #include "render/board.h"
@@ -168,6 +170,12 @@ struct Board {
   WindowPlacement window;  // on the screen
   // The screen point of an empty cell where number 1 may go.
   std::optional<DevicePoint> cellForOne;
+  // The arrows from the board's middle, where the first arrow puts the cursor, to that cell.
+  std::vector<Key> arrowsToOne;
+  // An empty cell and a number a peer of it holds, with that peer's screen point.
+  std::optional<DevicePoint> refusedCell;
+  int refusedNumber = 0;
+  DevicePoint blockingPeer;
 
   // A point of the column, in the panel's colour once the window shows.
   DevicePoint panel() const { return {left + kDx + 35, top + kDy + 120}; }
@@ -198,10 +206,25 @@ Board boardOf(int n, int left, int top) {
   if (!board.layout.placed) return board;
   board.window = mainWindowPlacement(&board.layout, false, in);
   recomputeAllowed(grid);
+  const auto screenOf = [&](int c) {
+    return DevicePoint{left + kDx + board.layout.originX + grid.cellX(c),
+                       top + kDy + board.layout.originY - grid.cellY(c)};
+  };
   for (int c = 1; c <= grid.cellCount() && !board.cellForOne; ++c) {
     if (grid.cellIsEmpty(c) && isAllowed(grid, c, 1)) {
-      board.cellForOne = DevicePoint{left + kDx + board.layout.originX + grid.cellX(c),
-                                     top + kDy + board.layout.originY - grid.cellY(c)};
+      board.cellForOne = screenOf(c);
+      board.arrowsToOne = arrowsBetween(grid, centralCell(grid), c);
+    }
+  }
+  for (int c = 1; c <= grid.cellCount() && !board.refusedCell; ++c) {
+    if (!grid.cellIsEmpty(c)) continue;
+    for (int k = 0; k < kMaxPeers && grid.peer(c, k) != 0; ++k) {
+      const int peer = grid.peer(c, k);
+      if (grid.cellValue(peer) == 0) continue;
+      board.refusedCell = screenOf(c);
+      board.refusedNumber = grid.cellValue(peer);
+      board.blockingPeer = screenOf(peer);
+      break;
     }
   }
   return board;
@@ -363,6 +386,56 @@ TEST_F(GameOnX, ShowsTheBoardShapeTakesAClickAndEndsOnXAndYes) {
 
   EXPECT_EQ(endWithXAndYes(x, board, program), 0);
   EXPECT_EQ(entryCount(), 0) << "nothing is written at exit";
+}
+
+// The keyboard: the first arrow puts the cursor in the board's middle, the arrows take it
+// to a cell and Space places the current number, 1. A refused number changes the board: the
+// number that blocks it is shown.
+TEST_F(GameOnX, ArrowsAndSpacePlaceANumberAndARefusedClickShowsWhatBlocksIt) {
+  const testing::XServer x;
+  ASSERT_NE(x.display, nullptr) << "no X server: this test runs under tests/with-xvfb.sh";
+  const Board board = boardOf(1, kLeft, kTop);
+  ASSERT_TRUE(board.layout.placed && board.cellForOne && board.refusedCell);
+  Program program(native(""), frenchEnvironment());
+  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return shows(x, board); }));
+  // The pointer off the board, so that the cursor starts in its middle.
+  x.pointerTo(kScreenWidth - 5, kScreenHeight - 5);
+
+  const std::map<Key, KeySym> symbols{
+      {Key::Left, XK_Left}, {Key::Right, XK_Right}, {Key::Up, XK_Up}, {Key::Down, XK_Down}};
+  x.typeKey(XK_Left);
+  for (const Key k : board.arrowsToOne)
+    x.typeKey(symbols.at(k));
+  x.typeKey(XK_space);
+  const DevicePoint one = *board.cellForOne;
+  EXPECT_TRUE(within(std::chrono::seconds(10), [&] { return playersPixels(x, one) > 10; }))
+      << "a magenta 1 placed from the keyboard";
+
+  const DevicePoint peer = board.blockingPeer;
+  const auto around = [&] {
+    std::vector<unsigned long> pixels;
+    for (int dy = -14; dy <= 14; ++dy) {
+      for (int dx = -14; dx <= 14; ++dx)
+        pixels.push_back(x.pixel(peer.x + dx, peer.y + dy));
+    }
+    return pixels;
+  };
+  x.typeKey(XK_0 + board.refusedNumber);
+  // The pointer on the cell first: its hexagons' tint is part of what the board shows then.
+  x.pointerTo(board.refusedCell->x, board.refusedCell->y);
+  std::vector<unsigned long> before;
+  within(std::chrono::seconds(2), [&] {
+    const std::vector<unsigned long> now = around();
+    const bool still = now == before;
+    before = now;
+    return still;
+  });
+  x.clickAt(board.refusedCell->x, board.refusedCell->y);
+  EXPECT_TRUE(within(std::chrono::seconds(5), [&] { return around() != before; }))
+      << "the blocking number is shown";
+  EXPECT_TRUE(within(std::chrono::seconds(10), [&] { return around() == before; }))
+      << "for a moment only";
 }
 
 // Over a button its tooltip shows beside the pointer; the pointer going on into the part the

@@ -2,10 +2,9 @@
 // the keys that act on its cell, and the options turned on and off.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <queue>
 #include <vector>
 
+#include "cursor_path.h"
 #include "game_fixture.h"
 #include "platform/menu.h"
 #include "shell/cell_cursor.h"
@@ -14,29 +13,6 @@
 
 namespace qiro {
 namespace {
-
-// The arrows that take the cursor from one cell to another, the fewest there are.
-std::vector<Key> arrowsBetween(const Grid& grid, int from, int to) {
-  const std::pair<CursorMove, Key> moves[] = {{CursorMove::kLeft, Key::Left},
-                                              {CursorMove::kRight, Key::Right},
-                                              {CursorMove::kUp, Key::Up},
-                                              {CursorMove::kDown, Key::Down}};
-  std::map<int, std::pair<int, Key>> cameFrom{{from, {0, Key::Other}}};
-  std::queue<int> next;
-  next.push(from);
-  while (!next.empty() && !cameFrom.contains(to)) {
-    const int c = next.front();
-    next.pop();
-    for (const auto& [move, key] : moves) {
-      const int d = cellBeside(grid, c, move);
-      if (cameFrom.emplace(d, std::pair{c, key}).second) next.push(d);
-    }
-  }
-  std::vector<Key> keys;
-  for (int c = to; c != from; c = cameFrom.at(c).first)
-    keys.insert(keys.begin(), cameFrom.at(c).second);
-  return keys;
-}
 
 class Keyboard : public GameFixture {
  protected:
