@@ -1,6 +1,8 @@
-// Time of the board's background pass and content pass on a board of 486 cells at zoom 70.
+// Time of the board's background pass and content pass on a board of 486 cells at zoom 70,
+// the content pass also with a cell's hexagons tinted.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "game/grid.h"
@@ -58,6 +60,30 @@ void contentPass(benchmark::State& state) {
   state.counters["cells"] = page.grid.cellCount();
 }
 BENCHMARK(contentPass)->Unit(benchmark::kMillisecond);
+
+// The same with a cell's hexagons tinted: a cell in the middle of the board, so that all
+// three of its hexagons are full.
+void contentPassWithTint(benchmark::State& state) {
+  Page page;
+  const Grid& grid = page.grid;
+  const Box box = grid.boundingBox();
+  const int midX = (box.left + box.right) / 2;
+  const int midY = (box.top + box.bottom) / 2;
+  auto distance = [&](int c) {
+    return std::abs(grid.cellX(c) - midX) + std::abs(grid.cellY(c) - midY);
+  };
+  int middle = 1;
+  for (int c = 2; c <= grid.cellCount(); ++c) {
+    if (distance(c) < distance(middle)) middle = c;
+  }
+  page.state.tintedCell = middle;
+  paintBoardBackground(page.board, page.context, page.state);
+  for (auto _ : state)
+    paintBoardContent(page.board, page.context, page.state);
+  state.counters["cells"] = page.grid.cellCount();
+  state.counters["tinted"] = page.state.tintedCell;
+}
+BENCHMARK(contentPassWithTint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qiro

@@ -1,6 +1,7 @@
 // The board painter: background pass, content pass and the selected hexagons.
 #include "render/board_painter.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -34,6 +35,82 @@ class PassScope {
  private:
   DrawingContext& context_;
 };
+
+// The cell and its peers: exactly the cells of the hexagons it is a corner of, so filling
+// their triangles tints those hexagons wherever they lie on the board, and never a hole.
+class TintedCells {
+ public:
+  TintedCells(const Grid& grid, int c) {
+    if (c < 1 || c > grid.cellCount()) return;
+    cells_[count_++] = c;
+    for (int k = 0; k < kMaxPeers; ++k) {
+      const int j = grid.peer(c, k);
+      if (j > 0) cells_[count_++] = j;
+    }
+  }
+  std::span<const int> cells() const { return std::span(cells_).first(count_); }
+  bool contains(int c) const { return std::ranges::find(cells(), c) != cells().end(); }
+
+ private:
+  std::array<int, 1 + kMaxPeers> cells_{};
+  std::size_t count_ = 0;
+};
+
+// The selection outlines' width in pixels; the clash and cursor lines are measured by it.
+int selectionWidth(const Board& board, const DrawingContext& context) {
+  return context.mmToPixelsX(static_cast<float>(board.sizes().outlinePen));
+}
+
+void outlineTouchingHexagon(const Board& board, DrawingContext& context, int index, Colour colour,
+                            int widthPx) {
+  const Grid& grid = board.grid();
+  if (index < 1 || index > grid.touchingCount()) return;
+  const HexShape& shape = grid.hexagonShapeOf().shape;
+  const Point centre = hexagonPosition(shape, grid.touchingList().item(index));
+  context.setPen(widthPx, colour);
+  context.setHollowBrush();
+  // The shape's size, so the corners land on the neighbouring centres.
+  context.hexagon(centre.x, centre.y, static_cast<float>(shape.rotation), shape.size);
+}
+
+// The tinted cells drawn again as the background draws a cell, in the tint: the outlines
+// stay those of the background, and the numbers and lines come after.
+void drawTint(DrawingContext& context, const Board& board, const TintedCells& tinted) {
+  if (tinted.cells().empty()) return;
+  const Grid& grid = board.grid();
+  const HexShape& shape = grid.hexagonShapeOf().shape;
+  context.setPen(board.sizes().outlinePen, displayPalette().cellOutline);
+  context.setBrush(kTintFill);
+  for (const int c : tinted.cells())
+    context.polygon(0, 0, cellTriangle(shape, grid.cellList().item(c)));
+}
+
+// A dark line twice the selection's width with a white line along its middle: a double
+// line that no selection outline or mesh line looks like.
+void drawCursor(DrawingContext& context, const Board& board, int c) {
+  const Grid& grid = board.grid();
+  if (c < 1 || c > grid.cellCount()) return;
+  const std::array<Point, 4> triangle =
+      cellTriangle(grid.hexagonShapeOf().shape, grid.cellList().item(c));
+  const int width = 2 * selectionWidth(board, context);
+  context.setHollowBrush();
+  context.setPen(width, kCursorColour);
+  context.polygon(0, 0, triangle);
+  context.setPen(maxOf(1, width / 3), kCursorCore);
+  context.polygon(0, 0, triangle);
+}
+
+// The hexagon the refused number clashes in, twice as thick as a selection outline, and a
+// ring round the peer's number that clears the digit.
+void drawClash(DrawingContext& context, const Board& board, int c, int hexagon) {
+  const Grid& grid = board.grid();
+  if (c < 1 || c > grid.cellCount()) return;
+  const int width = selectionWidth(board, context);
+  outlineTouchingHexagon(board, context, hexagon, kClashColour, 2 * width);
+  context.setPen(width, kClashColour);
+  context.setHollowBrush();
+  context.circle(grid.cellX(c), grid.cellY(c), board.sizes().numberHeight * 9 / 20);
+}
 
 // The one character of a number 1 to 9.
 struct Digit {
@@ -117,10 +194,24 @@ void drawNumbers(DrawingContext& context, Surface& device, const Board& board,
   }
 }
 
+void drawMarksOf(DrawingContext& context, const Grid& grid, const BoardSizes& sizes, int c) {
+  if (!grid.cellIsEmpty(c)) return;
+  const NumberSet marks = grid.marksOf(c);
+  for (int k = 1; k <= kHighestNumber; ++k) {
+    if ((marks & singleNumberSet(k)) == 0) continue;
+    const Point at = grid.markPosition(c, k);
+    context.font().textOut(context.originX() + at.x, context.originY() - at.y - sizes.markLift,
+                           Digit(k).view());
+  }
+}
+
 // Each mark's digit centred on its mark position, its top raised by the lift; empty cells
 // only. Marks come after every line, each on a rim of the cell's colour: a mark beside the
-// heavy border or a hole then shows whole, cutting its own shape out of the line.
-void drawMarks(DrawingContext& context, Surface& device, const Board& board) {
+// heavy border or a hole then shows whole, cutting its own shape out of the line. The
+// tinted cells' marks, on a rim of the tint, come last: the surface keeps one rim per
+// digit, and switching colours cell by cell would rebuild it at every mark.
+void drawMarks(DrawingContext& context, Surface& device, const Board& board,
+               const TintedCells& tinted) {
   const Grid& grid = board.grid();
   const BoardSizes sizes = board.sizes();
   context.font().create(sizes.markHeight, sizes.markWidth, 0, false, kTextWeight, kTextFace);
@@ -128,15 +219,11 @@ void drawMarks(DrawingContext& context, Surface& device, const Board& board) {
   context.font().setColour(kMarkColour);
   context.font().setHalo(displayPalette().cellFill);
   for (int c = 1; c <= grid.cellCount(); ++c) {
-    if (!grid.cellIsEmpty(c)) continue;
-    const NumberSet marks = grid.marksOf(c);
-    for (int k = 1; k <= kHighestNumber; ++k) {
-      if ((marks & singleNumberSet(k)) == 0) continue;
-      const Point at = grid.markPosition(c, k);
-      context.font().textOut(context.originX() + at.x, context.originY() - at.y - sizes.markLift,
-                             Digit(k).view());
-    }
+    if (!tinted.contains(c)) drawMarksOf(context, grid, sizes, c);
   }
+  context.font().setHalo(kTintFill);
+  for (const int c : tinted.cells())
+    drawMarksOf(context, grid, sizes, c);
   context.font().setHalo(std::nullopt);
 }
 
@@ -184,7 +271,12 @@ void paintBoardContent(const Board& board, DrawingContext& context, const PaintS
   const Grid& grid = board.grid();
   const PassScope pass(context);
   const DisplayPalette& palette = displayPalette();
+  // The rules pages show bare boards: no tint, cursor or clash there.
+  const bool play = !state.rulesScreen;
+  const TintedCells tinted(grid, play ? state.tintedCell : 0);
 
+  // The tint first, under everything else of the pass.
+  drawTint(context, board, tinted);
   Surface* device = context.device();
   if (device != nullptr) drawNumbers(context, *device, board, state);
 
@@ -196,28 +288,24 @@ void paintBoardContent(const Board& board, DrawingContext& context, const PaintS
 
   for (const OutlinedHexagon& outline : state.outlines)
     paintHexagonSelection(board, context, outline.index, outline.colour);
+  if (play) {
+    drawCursor(context, board, state.cursorCell);
+    drawClash(context, board, state.clashCell, state.clashHexagon);
+  }
 
   // The dots and the marks after the lines, so that no line covers them.
   drawCentreDots(context, board, state);
   if (device != nullptr && !state.linkDisplay && !state.rulesScreen)
-    drawMarks(context, *device, board);
+    drawMarks(context, *device, board, tinted);
 
   drawArrowPair(context, state.arrows.right, state.arrows.left);
   drawArrowPair(context, state.arrows.up, state.arrows.down);
 }
 
 void paintHexagonSelection(const Board& board, DrawingContext& context, int index, Colour colour) {
-  const Grid& grid = board.grid();
-  if (index < 1 || index > grid.touchingCount()) return;
-  const HexShape& shape = grid.hexagonShapeOf().shape;
-  const Point centre = hexagonPosition(shape, grid.touchingList().item(index));
-  context.pushOrigin();
-  context.setOriginMm(0, 0);
-  context.setPenMm(static_cast<float>(board.sizes().outlinePen), colour);
-  context.setHollowBrush();
-  // The shape's size, so the corners land on the neighbouring centres.
-  context.hexagon(centre.x, centre.y, static_cast<float>(shape.rotation), shape.size);
-  context.popOrigin();
+  if (index < 1 || index > board.grid().touchingCount()) return;
+  const PassScope pass(context);
+  outlineTouchingHexagon(board, context, index, colour, selectionWidth(board, context));
 }
 
 std::vector<OutlinedHexagon> selectionOutlines(const HexagonSelection& selection) {

@@ -1,6 +1,6 @@
 // The board painter: the background pass (cell triangles and holes), the content pass
-// (numbers, links, mesh lines, outlined hexagons, centres, pencil marks, pan arrows) and the
-// selected hexagons.
+// (tint, numbers, links, mesh lines, outlined hexagons, cursor, clash, centres, pencil marks,
+// pan arrows) and the selected hexagons.
 #pragma once
 
 #include <vector>
@@ -50,8 +50,7 @@ struct HexagonSelection {
 
 // Outlines entry index of the board's touching-hexagon list in colour; an index that
 // names no entry draws nothing.
-void paintHexagonSelection(const Board& board, DrawingContext& context, int index,
-                           Colour colour);
+void paintHexagonSelection(const Board& board, DrawingContext& context, int index, Colour colour);
 // Oldest in orange, previous in green, newest in red, so red is on top; an entry that a
 // newer one repeats is left out.
 std::vector<OutlinedHexagon> selectionOutlines(const HexagonSelection& selection);

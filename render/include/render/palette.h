@@ -25,6 +25,12 @@ constexpr Colour kArrowOnColour = 0x0000FF;    // red
 constexpr Colour kSelectionNewest = 0x0000FF;  // red
 constexpr Colour kSelectionPrevious = 0x00FF00;
 constexpr Colour kSelectionOldest = 0x00A5FF;  // orange
+// Pale enough that every line, number and mark keeps its contrast over it, and far from
+// the cell fill's yellow so the tinted hexagons stand apart.
+constexpr Colour kTintFill = 0xFFE6C8;     // pale sky blue
+constexpr Colour kClashColour = 0x0000B4;  // dark red
+constexpr Colour kCursorColour = 0x000000;
+constexpr Colour kCursorCore = 0xFFFFFF;  // the white between the cursor's two lines
 
 // The palette all painting reads; it never changes.
 inline constexpr DisplayPalette kDisplayPalette{};
