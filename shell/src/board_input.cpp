@@ -139,7 +139,7 @@ void MainWindow::rightClick() {
   const int cell = grid.cellAt(at.x, at.y);
   if (cell == 0) return;
   requestRedraw();
-  markClick(grid, cell, grid.markAt(cell, at.x, at.y), state_.markToggleOnly);
+  session_.markCell(cell, grid.markAt(cell, at.x, at.y));
 }
 
 void MainWindow::hover(DevicePoint point) {
