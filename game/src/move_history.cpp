@@ -2,7 +2,9 @@
 #include "game/move_history.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "text/scratch.h"
 #include "text/tokens.h"
 
 namespace qiro {
@@ -13,6 +15,7 @@ struct Move {
   bool erasure = false;
   int number = 0;
   int cell = 0;
+  std::vector<int> unmarked;
 };
 
 Move parsed(TextView record) {
@@ -22,7 +25,25 @@ Move parsed(TextView record) {
   removePrefix(rest, "v");
   m.number = popInteger(rest);
   m.cell = popInteger(rest);
+  while (rest.isNotEmpty())
+    m.unmarked.push_back(popInteger(rest));
   return m;
+}
+
+void setMarkOf(Grid& grid, const Move& m, bool on) {
+  for (const int p : m.unmarked) {
+    const NumberSet marks = grid.marksOf(p);
+    const NumberSet mark = singleNumberSet(m.number);
+    grid.setMarks(p, on ? marks | mark : marks & static_cast<NumberSet>(~mark));
+  }
+}
+
+// placement is record, or record with the peers it unmarked after it.
+bool samePlacement(TextView record, TextView placement) {
+  const std::string_view r = record.view();
+  const std::string_view p = placement.view();
+  return equalIgnoreCase(r, p) ||
+         (r.size() > p.size() && r[p.size()] == ',' && equalIgnoreCase(r.substr(0, p.size()), p));
 }
 
 // One record undoes the other: the same text with "/" in front of one of them.
@@ -37,11 +58,13 @@ bool cancels(TextView a, TextView b) {
 
 }  // namespace
 
-void MoveHistory::recordMove(MoveKind kind, int number, int cell) {
+void MoveHistory::recordMove(MoveKind kind, int number, int cell, std::span<const int> unmarked) {
   while (records_.count() > cursor_)
     records_.removeAt(records_.count());
   Text record;
   record.formatHash(kind == MoveKind::kErasure ? "/v#,#" : "v#,#", number, cell);
+  for (const int p : unmarked)
+    record.append(",", numberText(p));
   records_.append(std::move(record));
   cursor_ = records_.count();
 
@@ -60,7 +83,7 @@ void MoveHistory::recordMove(MoveKind kind, int number, int cell) {
     dropFront(placement, 1);
     records_.removeAt(d);
     for (int e = d - 1; e >= 1; --e) {
-      if (records_.item(e)->equalsIgnoreCase(placement)) records_.removeAt(e);
+      if (samePlacement(*records_.item(e), placement)) records_.removeAt(e);
     }
   }
   cursor_ = std::min(cursor_, records_.count());
@@ -71,6 +94,7 @@ void MoveHistory::undoMove(Grid& grid) {
   const Move m = parsed(records_.item(cursor_));
   --cursor_;
   grid.setCellValue(m.cell, m.erasure ? m.number : 0);
+  setMarkOf(grid, m, true);
 }
 
 void MoveHistory::redoMove(Grid& grid) {
@@ -78,6 +102,7 @@ void MoveHistory::redoMove(Grid& grid) {
   ++cursor_;
   const Move m = parsed(records_.item(cursor_));
   grid.setCellValue(m.cell, m.erasure ? 0 : m.number);
+  setMarkOf(grid, m, false);
 }
 
 void MoveHistory::clearHistory() {

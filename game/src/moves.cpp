@@ -1,7 +1,11 @@
 // The rule of play: allowed numbers, the move of a left click, and pencil marks.
 #include "game/moves.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
+
+#include "hexagon/neighbourhood.h"
 
 namespace qiro {
 
@@ -11,6 +15,43 @@ constexpr std::array<Tone, 2> kRefusalTones = {Tone{800, 5}, Tone{1200, 5}};
 constexpr std::array<Tone, 3> kErasureTones = {Tone{250, 80}, Tone{200, 80}, Tone{150, 80}};
 constexpr std::array<Tone, 1> kMarksClearedTones = {Tone{200, 50}};
 constexpr std::array<Tone, 3> kSolvedTones = {Tone{800, 80}, Tone{1200, 35}, Tone{1600, 35}};
+
+// The first peer of cell, in peer order, that holds n; 0 for none.
+int peerHolding(const Grid& grid, int cell, int n) {
+  if (n < 1 || n > 6) return 0;
+  for (int k = 0; k < kMaxPeers; ++k) {
+    const int p = grid.peer(cell, k);
+    if (p != 0 && grid.cellValue(p) == n) return p;
+  }
+  return 0;
+}
+
+// The entry of the touching-hexagon list of a hexagon with both cells among its corners,
+// 0 for none. Two cells on one edge share two hexagons: one of the board's own hexagons
+// is shown rather than one beyond its rim, the first in list order among equals.
+int sharedHexagon(Grid& grid, int a, int b) {
+  grid.ensureTouchingList();
+  const TextList& cells = grid.cellList();
+  const Text* labelA = cells.item(a);
+  const Text* labelB = cells.item(b);
+  if (labelA == nullptr || labelB == nullptr) return 0;
+  const TextList aroundB = hexagonsAroundCorner(*labelB);
+  int best = 0;
+  bool bestIsFull = false;
+  for (const Text& h : hexagonsAroundCorner(*labelA)) {
+    // Three hexagons, in no sorted order.
+    if (std::ranges::none_of(aroundB, [&h](const Text& g) { return g.equalsIgnoreCase(h); }))
+      continue;
+    const int entry = grid.touchingList().findSorted(h);
+    if (entry == 0) continue;
+    const bool full = grid.hexagonList().findSorted(h) != 0;
+    if (best == 0 || (full && !bestIsFull) || (full == bestIsFull && entry < best)) {
+      best = entry;
+      bestIsFull = full;
+    }
+  }
+  return best;
+}
 
 }  // namespace
 
@@ -59,17 +100,39 @@ bool isAllowed(const Grid& grid, int cell, int n) {
   return hasNumber(grid.allowedSet(cell), n);
 }
 
-PlayResult playCurrent(Grid& grid, MoveHistory& history, int cell, int number) {
+NumberSet candidatesOf(const Grid& grid, int cell) {
+  NumberSet held = 0;
+  for (int k = 0; k < kMaxPeers; ++k) {
+    const int v = grid.cellValue(grid.peer(cell, k));
+    if (v >= 1 && v <= 6) held |= singleNumberSet(v);
+  }
+  return kAllNumbers & static_cast<NumberSet>(~held);
+}
+
+PlayResult playCurrent(Grid& grid, MoveHistory& history, int cell, int number,
+                       PlayOptions options) {
   PlayResult result{PlayOutcome::kRefused, number};
   if (grid.cellRecord(cell) == nullptr) return result;  // a click beside every cell
   if (grid.cellIsEmpty(cell)) {
     if (isAllowed(grid, cell, number)) {
       grid.setCellValue(cell, number);
-      history.recordMove(MoveKind::kPlacement, number, cell);
+      std::vector<int> unmarked;
+      if (options.cleanMarks) {
+        for (int k = 0; k < kMaxPeers; ++k) {
+          const int p = grid.peer(cell, k);
+          if (p == 0 || !hasNumber(grid.marksOf(p), number)) continue;
+          toggleMark(grid, p, number);
+          unmarked.push_back(p);
+        }
+      }
+      history.recordMove(MoveKind::kPlacement, number, cell, unmarked);
       result.outcome = grid.allFilled() ? PlayOutcome::kSolved : PlayOutcome::kPlaced;
     } else if (number == 0 && anyMarks(grid)) {
       clearMarks(grid, cell);
       result.outcome = PlayOutcome::kMarksCleared;
+    } else if (const int blocker = peerHolding(grid, cell, number); blocker != 0) {
+      result.blockingCell = blocker;
+      result.sharedHexagon = sharedHexagon(grid, cell, blocker);
     }
   } else if (grid.isGiven(cell)) {
     result.outcome = PlayOutcome::kPicked;
@@ -102,9 +165,12 @@ bool anyMarks(const Grid& grid) {
   return false;
 }
 
-void markClick(Grid& grid, int cell, int k, bool toggleOnly) {
-  if (!toggleOnly && grid.marksOf(cell) == 0) {
-    grid.setMarks(cell, kAllNumbers);
+void markClick(Grid& grid, int cell, int k, MarkOptions options) {
+  const NumberSet fill =
+      options.candidatesOnly && grid.cellIsEmpty(cell) ? candidatesOf(grid, cell) : kAllNumbers;
+  // A cell its peers leave without candidates takes the toggle, so the click still shows.
+  if (!options.toggleOnly && grid.marksOf(cell) == 0 && fill != 0) {
+    grid.setMarks(cell, fill);
   } else {
     toggleMark(grid, cell, k);  // a k outside 1..6 names no mark and changes nothing
   }

@@ -159,7 +159,7 @@ void MainWindow::rightClick(DevicePoint point) {
 
 void MainWindow::markAt(int cell, int mark) {
   requestRedraw();
-  markClick(session_.grid, cell, mark, state_.markToggleOnly);
+  session_.markCell(cell, mark);
 }
 
 void MainWindow::hover(DevicePoint point) {

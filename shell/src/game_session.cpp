@@ -46,7 +46,12 @@ GridLoad GameSession::loadGrid(int n) {
 
 PlayResult GameSession::playCell(int c) {
   recomputeAllowed(grid);
-  return playCurrent(grid, history, c, state.selectedNumber);
+  return playCurrent(grid, history, c, state.selectedNumber, {.cleanMarks = state.cleanMarks});
+}
+
+void GameSession::markCell(int c, int mark) {
+  markClick(grid, c, mark,
+            {.toggleOnly = state.markToggleOnly, .candidatesOnly = state.candidatesOnly});
 }
 
 void GameSession::returnToGiven() {

@@ -63,6 +63,29 @@ int nearestCellSize(std::int32_t v) {
   return best;
 }
 
+// The options, each a key written only when the option differs from its default, so that a
+// player who uses none keeps the file as earlier versions wrote it; those versions ignore
+// the keys.
+struct OptionKey {
+  const char* key;
+  bool PreferencesRecord::*inRecord;
+  bool byDefault;
+};
+constexpr OptionKey kOptionKeys[] = {
+    {"htnt", &PreferencesRecord::tintHexagons, true},
+    {"clsh", &PreferencesRecord::showClash, true},
+    {"cand", &PreferencesRecord::candidatesOnly, false},
+    {"clmk", &PreferencesRecord::cleanMarks, false},
+};
+
+// A missing line, or one without a value, is the default: another game may have set the
+// option back to it since this one read the file.
+bool optionOf(const TextList& lines, const OptionKey& option) {
+  Text value;
+  if (getValue(lines, option.key, value) == 0 || value.isEmpty()) return option.byDefault;
+  return popInteger(value) != 0;
+}
+
 void setEntry(TextList& list, int n, TextView text) {
   while (list.count() < n)
     list.append("");
@@ -130,6 +153,8 @@ PreferencesRecord recordOf(const TextList& fileLines, const PreferencesRecord& s
   record.chronoEnabled =
       getValue(lines, "chro", chrono) == 0 || chrono.isEmpty() || (popInteger(chrono) & 0xFF) != 0;
   record.userLines = userLinesOf(fileLines);
+  for (const OptionKey& option : kOptionKeys)
+    record.*option.inRecord = optionOf(lines, option);
 
   const std::int32_t size = getInteger(lines, "tca");
   if (size > 0 && size != record.cellSize) record.cellSize = nearestCellSize(size);
@@ -168,6 +193,10 @@ void copyFileItems(const From& from, To& to) {
   to.windowLeft = from.windowLeft;
   to.chronoEnabled = from.chronoEnabled;
   to.markToggleOnly = from.markToggleOnly;
+  to.tintHexagons = from.tintHexagons;
+  to.showClash = from.showClash;
+  to.candidatesOnly = from.candidatesOnly;
+  to.cleanMarks = from.cleanMarks;
   to.userLines = from.userLines;
 }
 
@@ -245,6 +274,10 @@ PreferencesRecord merge(const PreferencesRecord& mine, const PreferencesRecord& 
   keepUnchanged(merged.chronoEnabled, mine.chronoEnabled, base.chronoEnabled, now.chronoEnabled);
   keepUnchanged(merged.markToggleOnly, mine.markToggleOnly, base.markToggleOnly,
                 now.markToggleOnly);
+  for (const OptionKey& option : kOptionKeys) {
+    keepUnchanged(merged.*option.inRecord, mine.*option.inRecord, base.*option.inRecord,
+                  now.*option.inRecord);
+  }
   if (sameLines(mine.userLines, base.userLines)) merged.userLines = now.userLines;
 
   const int grids = std::max(mine.states.count(), now.states.count());
@@ -297,6 +330,10 @@ TextList preferencesLines(const PreferencesRecord& record) {
   setValue(lines, "cmpd", buildDateStamp());
   setValue(lines, "chro", record.chronoEnabled ? "1" : "0");
   setValue(lines, "cviz", record.markToggleOnly ? "1" : "0");
+  for (const OptionKey& option : kOptionKeys) {
+    const bool on = record.*option.inRecord;
+    if (on != option.byDefault) setValue(lines, option.key, on ? "1" : "0");
+  }
 
   for (int n = 1; n <= record.states.count(); ++n) {
     appendStateLines(lines, n, record.states.item(n));

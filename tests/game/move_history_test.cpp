@@ -16,6 +16,7 @@ using Records = std::vector<std::string>;
 struct Step {
   MoveKind kind;
   int number, cell;
+  std::vector<int> unmarked = {};
 };
 constexpr MoveKind P = MoveKind::kPlacement;
 constexpr MoveKind E = MoveKind::kErasure;
@@ -23,7 +24,7 @@ constexpr MoveKind E = MoveKind::kErasure;
 Records recorded(const std::vector<Step>& steps) {
   MoveHistory h;
   for (const Step& s : steps)
-    h.recordMove(s.kind, s.number, s.cell);
+    h.recordMove(s.kind, s.number, s.cell, s.unmarked);
   EXPECT_EQ(h.cursor(), h.records().count());
   return labelsOf(h.records());
 }
@@ -63,6 +64,14 @@ TEST(MoveHistory, RecordingAndCompaction) {
       {"other placements stay",
        {{P, 6, 9}, {P, 5, 9}, {E, 6, 9}, {P, 1, 1}, {P, 3, 3}, {P, 4, 4}},
        {"v5,9", "v1,1", "v3,3", "v4,4"}},
+      {"a placement lists the peers it unmarked", {{P, 3, 7, {2, 11}}}, {"v3,7,2,11"}},
+      {"it does not cancel with its erasure", {{P, 3, 7, {2}}, {E, 3, 7}}, {"v3,7,2", "/v3,7"}},
+      {"four records old, the erasure takes it all the same",
+       {{P, 1, 1, {2}}, {P, 2, 2}, {E, 1, 1}, {P, 3, 3}, {P, 4, 4}, {P, 5, 5}},
+       {"v2,2", "v3,3", "v4,4", "v5,5"}},
+      {"but not the placement in another cell",
+       {{P, 1, 12, {3}}, {P, 2, 2}, {E, 1, 1}, {P, 3, 3}, {P, 4, 4}, {P, 5, 5}},
+       {"v1,12,3", "v2,2", "v3,3", "v4,4", "v5,5"}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(recorded(c.steps), c.records) << c.what;

@@ -203,5 +203,57 @@ TEST_F(GameSessionTest, ReturnToTheGivenNumbersEmptiesTheHistoryAndTheTime) {
   EXPECT_EQ(session.stopwatches.of(1).elapsedSeconds(), 0);
 }
 
+TEST_F(GameSessionTest, TheStatesOptionsReachTheClicks) {
+  ASSERT_EQ(session.loadGrid(1), GridLoad::kLoaded);
+  Grid& grid = session.grid;
+  // An empty cell with a given peer and an empty one.
+  int c = 0, given = 0, empty = 0;
+  for (int cell = emptyCell(); cell != 0 && (given == 0 || empty == 0); cell = emptyCell(cell)) {
+    c = cell;
+    given = empty = 0;
+    for (int k = 0; k < kMaxPeers; ++k) {
+      const int p = grid.peer(cell, k);
+      if (given == 0 && grid.isGiven(p)) given = p;
+      if (empty == 0 && p != 0 && grid.cellIsEmpty(p)) empty = p;
+    }
+  }
+  ASSERT_NE(given, 0);
+  ASSERT_NE(empty, 0);
+
+  // A right click on a cell without marks: all six, its candidates, or one mark.
+  session.markCell(c, 2);
+  EXPECT_EQ(grid.marksOf(c), kAllNumbers);
+  clearMarks(grid, c);
+  session.state.candidatesOnly = true;
+  session.markCell(c, 2);
+  EXPECT_EQ(grid.marksOf(c), candidatesOf(grid, c));
+  EXPECT_FALSE(hasNumber(grid.marksOf(c), grid.cellValue(given)));
+  clearMarks(grid, c);
+  session.state.markToggleOnly = true;
+  session.markCell(c, 2);
+  EXPECT_EQ(grid.marksOf(c), singleNumberSet(2));
+
+  // A number a peer holds: the refusal names a peer holding it and a hexagon they share.
+  session.state.selectedNumber = grid.cellValue(given);
+  const PlayResult refused = session.playCell(c);
+  EXPECT_EQ(refused.outcome, PlayOutcome::kRefused);
+  ASSERT_NE(refused.blockingCell, 0);
+  EXPECT_EQ(grid.cellValue(refused.blockingCell), grid.cellValue(given));
+  EXPECT_NE(refused.sharedHexagon, 0);
+
+  // A placement takes its number from the peers' marks only with the option, and undo
+  // gives it back.
+  const int n = solutionOf(c);
+  session.state.selectedNumber = n;
+  for (const bool clean : {false, true}) {
+    session.state.cleanMarks = clean;
+    grid.setMarks(empty, singleNumberSet(n));
+    EXPECT_EQ(session.playCell(c).outcome, PlayOutcome::kPlaced) << clean;
+    EXPECT_EQ(grid.marksOf(empty), clean ? 0 : singleNumberSet(n)) << clean;
+    session.history.undoMove(grid);
+    EXPECT_EQ(grid.marksOf(empty), singleNumberSet(n)) << clean;
+  }
+}
+
 }  // namespace
 }  // namespace qiro

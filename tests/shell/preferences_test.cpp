@@ -186,6 +186,62 @@ TEST_F(PreferencesTest, ReadsEachSettingWithItsRules) {
   }
 }
 
+TEST_F(PreferencesTest, OptionLinesReadWithTheirRules) {
+  struct Case {
+    const char* file;
+    bool tint, clash, candidates, clean;
+  };
+  const Case cases[] = {
+      {"", true, true, false, false},
+      {"htnt=0\r\nclsh=0\r\ncand=1\r\nclmk=1\r\n", false, false, true, true},
+      // A line without a value is the default, as no line is.
+      {"htnt=\r\nclsh=\r\ncand=\r\nclmk=\r\n", true, true, false, false},
+      {"HTNT=0\r\ncand=2\r\nclsh=x\r\n clmk=-1\r\n", false, false, true, true},
+      {"htnt=1\r\nclsh=1\r\ncand=0\r\nclmk=0\r\n", true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    const ShellState state = read(c.file);
+    EXPECT_EQ(state.tintHexagons, c.tint) << c.file;
+    EXPECT_EQ(state.showClash, c.clash) << c.file;
+    EXPECT_EQ(state.candidatesOnly, c.candidates) << c.file;
+    EXPECT_EQ(state.cleanMarks, c.clean) << c.file;
+  }
+}
+
+// An option at its default writes no line, so a player who uses none keeps the file as
+// earlier versions wrote it; away from its default it is one line that reads back.
+TEST_F(PreferencesTest, EachOptionIsALineOnlyAwayFromItsDefault) {
+  ShellState defaults;
+  defaults.currentGridNumber = 1;
+  const std::string plain = save(defaults);
+  EXPECT_EQ(plain, headerLines() + settingLines(1));
+  struct Case {
+    std::string line;
+    bool ShellState::*option;
+  };
+  const Case cases[] = {
+      {"htnt=0", &ShellState::tintHexagons},
+      {"clsh=0", &ShellState::showClash},
+      {"cand=1", &ShellState::candidatesOnly},
+      {"clmk=1", &ShellState::cleanMarks},
+  };
+  for (const Case& c : cases) {
+    ShellState state = defaults;
+    state.*c.option = !(state.*c.option);
+    const std::string bytes = save(state);
+    std::string without = bytes;
+    const std::size_t at = without.find("\r\n" + c.line + "\r\n");
+    ASSERT_NE(at, std::string::npos) << c.line;
+    without.erase(at, c.line.size() + 2);
+    EXPECT_EQ(without, plain) << c.line;
+
+    const ShellState back = readBack("out.TXT");
+    for (const Case& other : cases)
+      EXPECT_EQ(back.*other.option, state.*other.option) << c.line << ", " << other.line;
+    EXPECT_EQ(save(back, "again.TXT"), bytes) << c.line;
+  }
+}
+
 TEST_F(PreferencesTest, LineEndsLetterCaseAndLeadingSpacesReadAlike) {
   const std::string variants[] = {
       "ver=3.6\r\ngri=2\r\nlng=2\r\ngv2:A=ABGC\r\ntps2=42\r\nusr=mine\r\n",
@@ -598,6 +654,29 @@ TEST_F(PreferencesTest, AGridChangedInBothGamesIsThisGamesAndNamedButALookYields
   EXPECT_TRUE(look.replacedGrids.empty());
   EXPECT_EQ(gridLine(readBytes(kFile), "gv1:A"), "gv1:A=BBBC");
   EXPECT_EQ(gridLine(readBytes(kFile), "tps1"), "tps1=15");
+}
+
+TEST_F(PreferencesTest, AnOptionOnlyAnotherGameChangedIsKept) {
+  writeBytes(kFile, "ver=3.6\r\ngri=1\r\n");
+  OtherGame a(pathOf(kFile));
+  OtherGame b(pathOf(kFile));
+  a.load();
+  b.load();
+  b.state.cleanMarks = true;
+  ASSERT_TRUE(b.save().written);
+  a.state.tintHexagons = false;
+  ASSERT_TRUE(a.save().written);
+  std::string bytes = readBytes(kFile);
+  EXPECT_EQ(gridLine(bytes, "clmk"), "clmk=1");
+  EXPECT_EQ(gridLine(bytes, "htnt"), "htnt=0");
+
+  // Set back to its default elsewhere, the option loses its line here too.
+  b.state.cleanMarks = false;
+  ASSERT_TRUE(b.save().written);
+  ASSERT_TRUE(a.save().written);
+  bytes = readBytes(kFile);
+  EXPECT_EQ(gridLine(bytes, "clmk"), "");
+  EXPECT_EQ(gridLine(bytes, "htnt"), "htnt=0");
 }
 
 TEST_F(PreferencesTest, ASingleGameWritesWhatAOneOffSaveWrites) {

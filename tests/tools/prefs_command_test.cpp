@@ -59,6 +59,13 @@ TEST_F(PrefsCommandTest, PrintsWhatTheGameReads) {
   EXPECT_EQ(run({"prefs", missing}).out,
             "grid=1\nlanguage=french\ncell-size=40\nwindow=60,60\nchronometer=on\n"
             "marks=all-six\ntime 1=0\ntime 2=0\ntime 3=0\ntime 4=0\ntime 5=0\n");
+
+  // The options show only away from their defaults, as the file keeps them.
+  write("options.TXT", "htnt=0\r\nclsh=0\r\ncand=1\r\nclmk=1\r\n");
+  EXPECT_EQ(run({"prefs", path("options.TXT")}).out,
+            "grid=1\nlanguage=french\ncell-size=40\nwindow=60,60\nchronometer=on\n"
+            "marks=all-six\ntint=off\nclash=off\ncandidates-only=on\nclean-marks=on\n"
+            "time 1=0\ntime 2=0\ntime 3=0\ntime 4=0\ntime 5=0\n");
 }
 
 TEST_F(PrefsCommandTest, SaveWritesTheFileAsTheGameWould) {

@@ -118,7 +118,7 @@ void runClick(Session& s, const Arguments& a, std::ostream& out) {
 }
 
 void runMark(Session& s, const Arguments& a, std::ostream& out) {
-  markClick(s.grid, a.number[0], a.number[1], s.toggleOnly);
+  markClick(s.grid, a.number[0], a.number[1], {.toggleOnly = s.toggleOnly});
   out << s.grid.marksOf(a.number[0]) << '\n';
 }
 

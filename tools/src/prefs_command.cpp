@@ -26,6 +26,11 @@ void printState(const ShellState& state, GridStopwatches& stopwatches, std::ostr
       << "window=" << state.windowLeft << ',' << state.windowTop << '\n'
       << "chronometer=" << (state.chronoEnabled ? "on" : "off") << '\n'
       << "marks=" << (state.markToggleOnly ? "toggle-only" : "all-six") << '\n';
+  // The options only where they differ from their defaults, as the file keeps them.
+  if (!state.tintHexagons) out << "tint=off\n";
+  if (!state.showClash) out << "clash=off\n";
+  if (state.candidatesOnly) out << "candidates-only=on\n";
+  if (state.cleanMarks) out << "clean-marks=on\n";
   for (int i = 1; i <= state.savedGridStates.count(); ++i)
     out << "state " << i << '=' << TextView(state.savedGridStates.item(i)).view() << '\n';
   for (int g = 1; g <= kGridStopwatchCount; ++g)

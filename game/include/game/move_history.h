@@ -1,6 +1,8 @@
 // The move history behind Undo and Re-do.
 #pragma once
 
+#include <span>
+
 #include "game/grid.h"
 #include "text/text_list.h"
 
@@ -10,14 +12,18 @@ enum class MoveKind { kPlacement, kErasure };
 
 // Records "v5,12" (5 placed in cell 12) and "/v5,12" (5 erased from cell 12), oldest
 // first, with a cursor: the number of records in effect. Records after the cursor are
-// the ones Re-do applies again.
+// the ones Re-do applies again. A placement that took its number out of peers' pencil
+// marks lists those peers after it: "v5,12,3,17".
 class MoveHistory {
  public:
   // Drops the records after the cursor, appends the move, removes a move that undoes
   // the one before it, and compacts everything older than the last three records: an
-  // erasure there goes, together with the earlier placements it cancelled.
-  void recordMove(MoveKind kind, int number, int cell);
-  // Both write cell values directly, without testing allowed sets or given flags.
+  // erasure there goes, together with the earlier placements it cancelled. unmarked: the
+  // peers whose mark of number a placement removed. A placement with such peers and its
+  // erasure do not cancel while they are recent, since undoing both gives the marks back.
+  void recordMove(MoveKind kind, int number, int cell, std::span<const int> unmarked = {});
+  // Both write cell values directly, without testing allowed sets or given flags; a
+  // placement's unmarked peers get their mark back on undo and lose it again on redo.
   void undoMove(Grid& grid);
   void redoMove(Grid& grid);
   bool canUndo() const { return cursor_ > 0; }

@@ -43,18 +43,36 @@ void recomputeAllowed(Grid& grid);
 // missing, then fresh allowed sets.
 void runPostLoadSteps(Grid& grid);
 bool isAllowed(const Grid& grid, int cell, int n);
+// The numbers no peer of cell holds, whatever its allowed set says.
+NumberSet candidatesOf(const Grid& grid, int cell);
+
+// What a left click does beyond the original rules; each is off by default.
+struct PlayOptions {
+  // A placement takes its number out of the peers' pencil marks, recorded with the move
+  // so that undo puts them back.
+  bool cleanMarks = false;
+};
 // The move of a left click on cell with the current number (0 is the eraser). The
 // allowed sets must be fresh (recomputeAllowed). Placements and erasures are recorded
 // in history.
-PlayResult playCurrent(Grid& grid, MoveHistory& history, int cell, int number);
+PlayResult playCurrent(Grid& grid, MoveHistory& history, int cell, int number,
+                       PlayOptions options = {});
 
 void toggleMark(Grid& grid, int cell, int n);
 void clearMarks(Grid& grid, int cell);
 void clearAllMarks(Grid& grid);
 bool anyMarks(const Grid& grid);
-// The right-click rule: a cell without marks gets all six unless toggleOnly is set;
-// otherwise mark k (1 to 6; anything else is no mark) is toggled.
-void markClick(Grid& grid, int cell, int k, bool toggleOnly);
+// What a right click does; the defaults are the original rule.
+struct MarkOptions {
+  // Every right click toggles one mark.
+  bool toggleOnly = false;
+  // An empty cell without marks gets its candidates rather than all six.
+  bool candidatesOnly = false;
+};
+// The right-click rule: a cell without marks gets all six (or, with candidatesOnly and
+// the cell empty, its candidates) unless toggleOnly is set; otherwise mark k (1 to 6;
+// anything else is no mark) is toggled.
+void markClick(Grid& grid, int cell, int k, MarkOptions options);
 // Empties every cell that is not given and every allowed set; marks stay.
 void returnToGiven(Grid& grid);
 

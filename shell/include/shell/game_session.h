@@ -43,8 +43,11 @@ struct GameSession {
   // (given numbers, no marks), and the history is emptied. Changes nothing when n names no
   // grid.
   GridLoad loadGrid(int n);
-  // Plays the selected number in cell c, as a click does.
+  // Plays the selected number in cell c, as a click does, by the options of the state.
   PlayResult playCell(int c);
+  // What a right click on mark (1 to 6, anything else none) of cell c does, by the options
+  // of the state.
+  void markCell(int c, int mark);
   // The given numbers again, without history, the grid's time from zero.
   void returnToGiven();
   // Runs the stopwatch of the grid in play when the state allows it and stops the others; a

@@ -30,6 +30,12 @@ struct PreferencesRecord {
   int windowLeft = kDefaultWindowLeft;
   bool chronoEnabled = true;
   bool markToggleOnly = false;
+  // The options, as ShellState has them; the file holds a line only for one that differs
+  // from its default.
+  bool tintHexagons = true;
+  bool showClash = true;
+  bool candidatesOnly = false;
+  bool cleanMarks = false;
   // Entry n: grid n's saved state, as savedGridStates.
   TextList states;
   // Index n - 1: grid n's seconds.
