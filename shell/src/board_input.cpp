@@ -188,6 +188,7 @@ void MainWindow::selectNumber(NumberSource source, int n) {
 }
 
 void MainWindow::onKey(Window& /*window*/, Key key) {
+  clearClash();  // any key is the player's next action
   for (int n = 0; n <= 6; ++n) {
     if (key == digitKey(n) || key == keypadKey(n)) {
       selectNumber(NumberSource::kKeyboard, n);
@@ -206,7 +207,6 @@ void MainWindow::onKey(Window& /*window*/, Key key) {
     return;
   }
   if (state_.screenMode != kPlayingScreen) return;
-  clearClash();
   switch (key) {
     case Key::Left:
       moveCursor(CursorMove::kLeft);

@@ -28,9 +28,6 @@ namespace {
 // own event loop must not run inside a paint), and gives the window its icon once the
 // first board is on the screen, so nothing waits for the icon before it.
 constexpr int kAfterPaintTimerId = 2;
-// How long a refused number's blocking peer stays shown, unless the player acts first.
-constexpr int kClashTimerId = 3;
-constexpr int kClashShownMs = 1500;
 
 bool anyArrow(const PanArrows& a) {
   return a.right.exists || a.left.exists || a.up.exists || a.down.exists;

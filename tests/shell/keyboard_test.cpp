@@ -2,13 +2,19 @@
 // the keys that act on its cell, and the options turned on and off.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "cursor_path.h"
+#include "game/number_set.h"
 #include "game_fixture.h"
 #include "platform/menu.h"
+#include "platform/tone.h"
+#include "platform/window.h"
+#include "render/palette.h"
 #include "shell/cell_cursor.h"
 #include "shell/options_menu.h"
+#include "shell/shell_figures.h"
 #include "shell/toolbar.h"
 
 namespace qiro {
@@ -16,6 +22,28 @@ namespace {
 
 class Keyboard : public GameFixture {
  protected:
+  std::vector<int> peersOf(int c) {
+    std::vector<int> peers;
+    for (int k = 0; k < kMaxPeers && grid().peer(c, k) != 0; ++k)
+      peers.push_back(grid().peer(c, k));
+    return peers;
+  }
+  // An empty cell with a peer holding a number, that peer, and the number.
+  struct Clash {
+    int cell = 0;
+    int peer = 0;
+    int number = 0;
+  };
+  Clash aClash() {
+    for (int c = emptyCell(); c != 0; c = emptyCell(c)) {
+      for (const int p : peersOf(c)) {
+        if (grid().cellValue(p) != 0) return {c, p, grid().cellValue(p)};
+      }
+    }
+    return {};
+  }
+  // Pixels of a colour near the middle of cell c, within r.
+  int near(int c, unsigned colour, int r) { return pixelsNear(cellPoint(c), colour, r); }
   void goTo(int c) {
     for (const Key k : arrowsBetween(grid(), game->cursorCell(), c))
       key(k);
@@ -98,6 +126,141 @@ TEST_F(Keyboard, TheOptionsMenuOpensFromTheCaptionTheColumnAndTheKeysAndTurnsAnO
   EXPECT_EQ(menus.shown()[3].items[0].text, "Tint the hexagons of the cell");
   EXPECT_FALSE(state().tintHexagons);
   EXPECT_TRUE(state().candidatesOnly);
+}
+
+// The pointer on a cell tints the hexagons it is a corner of: that cell and its peers, and
+// no other; the tint goes with the pointer and with the option.
+TEST_F(Keyboard, APointerOnACellTintsExactlyItsHexagons) {
+  start();
+  const int c = aClash().cell;
+  ASSERT_NE(c, 0);
+  testing::moveMouse(window(), cellPoint(c));
+  settle();
+  std::vector<bool> tinted(static_cast<std::size_t>(grid().cellCount()) + 1, false);
+  tinted[static_cast<std::size_t>(c)] = true;
+  for (const int p : peersOf(c))
+    tinted[static_cast<std::size_t>(p)] = true;
+  for (int d = 1; d <= grid().cellCount(); ++d) {
+    if (tinted[static_cast<std::size_t>(d)]) {
+      EXPECT_GT(near(d, kTintFill, 6), 0) << d;
+    } else {
+      EXPECT_EQ(near(d, kTintFill, 4), 0) << d;
+    }
+  }
+
+  WindowEvents nothing;
+  Window other(nothing, "other", {700, 600, 100, 100});
+  other.show();
+  testing::moveMouse(other, {20, 20});
+  settle();
+  EXPECT_EQ(near(c, kTintFill, 6), 0) << "the pointer left";
+
+  MenuAnswers menus;
+  menus.queue(kOptionTint);
+  key(Key::F10);
+  testing::moveMouse(window(), cellPoint(c));
+  settle();
+  EXPECT_EQ(near(c, kTintFill, 6), 0) << "the option is off";
+}
+
+// A refused number rings the peer that holds it and outlines the hexagon they share, until
+// the moment is over; the tones stay, and the option takes the display away.
+TEST_F(Keyboard, ARefusedNumberShowsThePeerThatBlocksItForAMoment) {
+  start();
+  const Clash clash = aClash();
+  ASSERT_NE(clash.cell, 0);
+  command(kIdErase + clash.number);
+  clearToneLog();
+  click(cellPoint(clash.cell));
+  EXPECT_TRUE(grid().cellIsEmpty(clash.cell));
+  EXPECT_FALSE(toneLog().empty()) << "the refusal tones";
+  EXPECT_GT(near(clash.peer, kClashColour, 22), 20) << "the ring round the peer's number";
+  const auto clashPixels = [&] {
+    int count = 0;
+    for (int y = 0; y < frame().height(); ++y) {
+      for (int x = 0; x < frame().width(); ++x)
+        count += frame().pixel(x, y) == kClashColour ? 1 : 0;
+    }
+    return count;
+  };
+  EXPECT_GT(clashPixels(), 2 * near(clash.peer, kClashColour, 22)) << "and the hexagon";
+  testing::tickTimer(window(), kClashTimerId);
+  settle();
+  EXPECT_EQ(clashPixels(), 0) << "gone after the moment";
+
+  // The next action ends it too.
+  click(cellPoint(clash.cell));
+  ASSERT_GT(clashPixels(), 0);
+  key(Key::Tab);
+  EXPECT_EQ(clashPixels(), 0);
+
+  MenuAnswers menus;
+  menus.queue(kOptionClash);
+  key(Key::F10);
+  command(kIdErase + clash.number);
+  click(cellPoint(clash.cell));
+  EXPECT_EQ(clashPixels(), 0) << "the option is off";
+}
+
+// The two options of the pencil marks, turned on in the menu: a right click gives the
+// candidates, a placed number leaves its peers' marks, undo and redo put them back and take
+// them again; the options are in the file after a save and in the next game that reads it.
+TEST_F(Keyboard, TheMarksOptionsWorkWithUndoAndOutliveASave) {
+  start();
+  MenuAnswers menus;
+  menus.queue(kOptionCandidates);
+  menus.queue(kOptionCleanMarks);
+  key(Key::F10);
+  key(Key::F10);
+  ASSERT_TRUE(state().candidatesOnly && state().cleanMarks);
+
+  const Clash clash = aClash();
+  ASSERT_NE(clash.cell, 0);
+  // A right click away from every mark's place: the numbers no peer holds.
+  key(Key::Left);
+  for (const Key k : arrowsBetween(grid(), game->cursorCell(), clash.cell))
+    key(k);
+  key(Key::M);
+  NumberSet held = 0;
+  for (const int p : peersOf(clash.cell))
+    held |= singleNumberSet(grid().cellValue(p));
+  EXPECT_EQ(grid().marksOf(clash.cell), kAllNumbers & ~held);
+
+  // A peer with marks loses the number placed beside it; undo gives it back, redo takes it.
+  int placed = 0;
+  int marked = 0;
+  for (const int p : peersOf(clash.cell)) {
+    if (grid().cellIsEmpty(p) && !grid().isGiven(p)) marked = p;
+  }
+  ASSERT_NE(marked, 0);
+  for (int n = 1; n <= 6 && placed == 0; ++n) {
+    if ((grid().marksOf(clash.cell) & singleNumberSet(n)) != 0) placed = n;
+  }
+  ASSERT_NE(placed, 0);
+  grid().setMarks(marked, kAllNumbers);
+  command(kIdErase + placed);
+  key(Key::Space);
+  ASSERT_EQ(grid().cellValue(clash.cell), placed);
+  EXPECT_EQ(grid().marksOf(marked), allButNumberSet(placed));
+  command(kIdUndo);
+  EXPECT_TRUE(grid().cellIsEmpty(clash.cell));
+  EXPECT_EQ(grid().marksOf(marked), kAllNumbers);
+  command(kIdRedo);
+  EXPECT_EQ(grid().marksOf(marked), allButNumberSet(placed));
+
+  answers.queue(kAnswerYes);
+  command(kIdSave);
+  const std::string file = readBytes(kPreferences);
+  EXPECT_NE(file.find("cand=1"), std::string::npos);
+  EXPECT_NE(file.find("clmk=1"), std::string::npos);
+  EXPECT_EQ(file.find("htnt"), std::string::npos) << "an option at its default writes nothing";
+  GameSession next;
+  next.collection.fillCatalogue();
+  next.readPreferences(pathOf(kPreferences));
+  EXPECT_TRUE(next.state.candidatesOnly);
+  EXPECT_TRUE(next.state.cleanMarks);
+  EXPECT_TRUE(next.state.tintHexagons);
+  EXPECT_TRUE(next.state.showClash);
 }
 
 }  // namespace

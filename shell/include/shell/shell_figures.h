@@ -49,6 +49,9 @@ constexpr int kSplashPictureId = 10;
 
 // The timer that refreshes the chronometer text while the chronometer is enabled.
 constexpr int kChronoTimerId = 1;
+// How long a refused number's blocking peer stays shown, unless the player acts first.
+constexpr int kClashTimerId = 3;
+constexpr int kClashShownMs = 1500;
 constexpr int kChronoTimerPeriodMs = 200;
 
 // The toolbar column on the left of the board.
