@@ -59,8 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (cells > 0) {
     MoveHistory history;
     recomputeAllowed(grid);
-    (void)playCurrent(grid, history, 1 + action % cells, action % 7);
-    markClick(grid, 1 + (action / 7) % cells, action % 6, (action & 1) != 0);
+    (void)playCurrent(grid, history, 1 + action % cells, action % 7,
+                      {.cleanMarks = (action & 4) != 0});
+    markClick(grid, 1 + (action / 7) % cells, action % 6,
+              {.toggleOnly = (action & 1) != 0, .candidatesOnly = (action & 2) != 0});
   }
   // A state the grid wrote itself reads back into the same state.
   const Text state = encodeState(grid);

@@ -7,6 +7,26 @@
 
 namespace qiro {
 
+// The keys with a name of their own, and the toolkit's code for each.
+struct NamedKey {
+  Key key;
+  Qt::Key code;
+};
+inline constexpr NamedKey kNamedKeys[] = {
+    {Key::Tab, Qt::Key_Tab},
+    {Key::Left, Qt::Key_Left},
+    {Key::Right, Qt::Key_Right},
+    {Key::Up, Qt::Key_Up},
+    {Key::Down, Qt::Key_Down},
+    {Key::Space, Qt::Key_Space},
+    {Key::Enter, Qt::Key_Return},
+    {Key::Delete, Qt::Key_Delete},
+    {Key::Backspace, Qt::Key_Backspace},
+    {Key::M, Qt::Key_M},
+    {Key::Menu, Qt::Key_Menu},
+    {Key::F10, Qt::Key_F10},
+};
+
 Key keyOf(const QKeyEvent& event);
 
 }  // namespace qiro

@@ -12,6 +12,7 @@
 
 #include "controls_impl.h"
 #include "images.h"
+#include "keys.h"
 #include "platform/popup.h"
 #include "popup_impl.h"
 #include "window_impl.h"
@@ -62,25 +63,7 @@ namespace {
 // The toolkit's key code and modifiers of one of the program's keys; Escape for Other.
 std::pair<Qt::Key, Qt::KeyboardModifiers> toolkitKey(Key key) {
   const int k = static_cast<int>(key);
-  struct Named {
-    Key key;
-    Qt::Key code;
-  };
-  static constexpr Named kNamed[] = {
-      {Key::Tab, Qt::Key_Tab},
-      {Key::Left, Qt::Key_Left},
-      {Key::Right, Qt::Key_Right},
-      {Key::Up, Qt::Key_Up},
-      {Key::Down, Qt::Key_Down},
-      {Key::Space, Qt::Key_Space},
-      {Key::Enter, Qt::Key_Return},
-      {Key::Delete, Qt::Key_Delete},
-      {Key::Backspace, Qt::Key_Backspace},
-      {Key::M, Qt::Key_M},
-      {Key::Menu, Qt::Key_Menu},
-      {Key::F10, Qt::Key_F10},
-  };
-  for (const Named& named : kNamed) {
+  for (const NamedKey& named : kNamedKeys) {
     if (named.key == key) return {named.code, Qt::NoModifier};
   }
   if (key >= Key::Digit0 && key <= Key::Digit9)
