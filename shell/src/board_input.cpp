@@ -90,7 +90,7 @@ void MainWindow::leftClick(DevicePoint point) {
   const int cell = grid.cellAt(pressBoard_.x, pressBoard_.y);
   const int hexagon = cell == 0 ? grid.touchingHexagonAt(pressBoard_.x, pressBoard_.y) : 0;
   if (cell != 0) {
-    playAt(cell);
+    playAt(cell, state_.selectedNumber);
     return;
   }
   if (hexagon != 0) {
@@ -115,9 +115,9 @@ void MainWindow::leftClick(DevicePoint point) {
   if (digit >= 1) selectNumber(NumberSource::kSelector, digit);
 }
 
-void MainWindow::playAt(int cell) {
+void MainWindow::playAt(int cell, int n) {
   requestRedraw();
-  const PlayResult result = session_.playCell(cell);
+  const PlayResult result = session_.playCell(cell, n);
   switch (result.outcome) {
     case PlayOutcome::kSolved:
       // The sequence runs once the paint of the last number is over.
@@ -222,7 +222,7 @@ void MainWindow::onKey(Window& /*window*/, Key key) {
       break;
     case Key::Space:
     case Key::Enter:
-      if (cursorCell_ != 0) playAt(cursorCell_);
+      if (cursorCell_ != 0) playAt(cursorCell_, state_.selectedNumber);
       break;
     case Key::Delete:
     case Key::Backspace:
@@ -256,10 +256,7 @@ void MainWindow::eraseAtCursor() {
   const Grid& grid = session_.grid;
   if (cursorCell_ == 0 || grid.isGiven(cursorCell_) || grid.cellIsEmpty(cursorCell_)) return;
   // As the eraser would, without changing the number the player has chosen.
-  const int chosen = state_.selectedNumber;
-  state_.selectedNumber = 0;
-  playAt(cursorCell_);
-  state_.selectedNumber = chosen;
+  playAt(cursorCell_, 0);
 }
 
 void MainWindow::keepCursorInView() {

@@ -44,9 +44,9 @@ GridLoad GameSession::loadGrid(int n) {
   return fit == StateFit::kFits ? GridLoad::kLoaded : GridLoad::kSavedGameMended;
 }
 
-PlayResult GameSession::playCell(int c) {
+PlayResult GameSession::playCell(int c, int n) {
   recomputeAllowed(grid);
-  return playCurrent(grid, history, c, state.selectedNumber, {.cleanMarks = state.cleanMarks});
+  return playCurrent(grid, history, c, n, {.cleanMarks = state.cleanMarks});
 }
 
 void GameSession::markCell(int c, int mark) {

@@ -44,7 +44,9 @@ struct GameSession {
   // grid.
   GridLoad loadGrid(int n);
   // Plays the selected number in cell c, as a click does, by the options of the state.
-  PlayResult playCell(int c);
+  PlayResult playCell(int c) { return playCell(c, state.selectedNumber); }
+  // Plays number n (0 erases) in cell c, the selected number left as it is.
+  PlayResult playCell(int c, int n);
   // What a right click on mark (1 to 6, anything else none) of cell c does, by the options
   // of the state.
   void markCell(int c, int mark);

@@ -132,8 +132,8 @@ class MainWindow : public WindowEvents {
   void leftClick(DevicePoint point);
   void rightClick(DevicePoint point);
   void hover(DevicePoint point);
-  // What a left click on the cell does, from the mouse or the keyboard.
-  void playAt(int cell);
+  // What a left click on the cell does with number n, from the mouse or the keyboard.
+  void playAt(int cell, int n);
   // What a right click on a cell does, mark 0 meaning away from every mark's place.
   void markAt(int cell, int mark);
   // The keyboard's cell cursor.
