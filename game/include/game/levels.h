@@ -8,6 +8,8 @@ namespace qiro {
 // Level 1 to 7 and its difficulty percentage: 75, 80, 85, 90, 95, 100, 120. Any other
 // level gives 75; any other percentage gives level 1.
 int levelPercentage(int level);
+constexpr int kMinLevel = 1;
+constexpr int kMaxLevel = 7;
 int percentageLevel(int percentage);
 
 // 0 when some hexagon of the grid has all six neighbours in it, up to 3 when the best

@@ -1,6 +1,9 @@
 // ShellState: the settings and flags of the shell, one object that lives for the whole run.
 #pragma once
 
+#include <array>
+
+#include "shell/best_times.h"
 #include "shell/shell_figures.h"
 #include "text/text.h"
 #include "text/text_list.h"
@@ -35,6 +38,11 @@ struct ShellState {
   int rulesPage = kFirstRulesPage;
   // Entry n: the saved game state text of grid n (empty when none).
   TextList savedGridStates;
+  // Index n - 1: the level grid n is played at, 0 for the collection's own; its saved game
+  // belongs to that level.
+  std::array<int, kBuiltinGridCount> gridLevels{};
+  // The best time of each grid at each level it was solved at.
+  BestTimes bestTimes;
   // The "usr=" lines of the preferences file, kept verbatim and written back last.
   TextList userLines;
   // The window layout and board region are current.
