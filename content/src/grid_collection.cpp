@@ -18,7 +18,7 @@ bool GridCollection::findBuiltinGrid(TextView key) {
   return entry != nullptr;
 }
 
-bool GridCollection::loadBuiltinGrid(Board& board, TextView key) {
+bool GridCollection::loadBuiltinGrid(Board& board, TextView key, int level) {
   pendingGridLines_.clear();
   pendingGridLevel_ = 0;
   nextCellStyle_ = kTriangleCellStyle;
@@ -28,7 +28,11 @@ bool GridCollection::loadBuiltinGrid(Board& board, TextView key) {
     board.definitionTokens() = definitionTokensOf(pendingGridLines_);
     prepareLoadedGrid(board);
     Grid& grid = board.grid();
-    if (pendingGridLevel_ > 0) setLevel(grid, pendingGridLevel_);
+    if (level > 0) {
+      setLevel(grid, level);
+    } else if (pendingGridLevel_ > 0) {
+      setLevel(grid, pendingGridLevel_);
+    }
     runPostLoadSteps(grid);
   }
   pendingGridLines_.clear();
@@ -57,6 +61,13 @@ Text GridCollection::catalogueKey(int n) const {
   trimLeft(key);
   trimRight(key);
   return key;
+}
+
+int GridCollection::catalogueLevel(int n) const {
+  const Text key = catalogueKey(n);
+  if (key.isEmpty()) return 0;
+  const BuiltinGrid* entry = findBuiltinEntry(key);
+  return entry == nullptr ? 0 : entry->level;
 }
 
 }  // namespace qiro

@@ -103,6 +103,14 @@ bool levelSevenPossible(Grid& grid) {
   return has120 && has100;
 }
 
+std::vector<int> playableLevels(Grid& grid) {
+  std::vector<int> levels;
+  for (int level = kMinLevel; level < kMaxLevel; ++level)
+    levels.push_back(level);
+  if (levelSevenPossible(grid)) levels.push_back(kMaxLevel);
+  return levels;
+}
+
 void setLevel(Grid& grid, int level) {
   GridLevels& levels = grid.levels();
   levels.selectedLevel = level;

@@ -158,6 +158,13 @@ void clearAllMarks(Grid& grid) {
     clearMarks(grid, c);
 }
 
+bool hasPlayersMoves(const Grid& grid) {
+  for (int c = 1; c <= grid.cellCount(); ++c) {
+    if (grid.marksOf(c) > 0 || (grid.cellIsFilled(c) && !grid.isGiven(c))) return true;
+  }
+  return false;
+}
+
 bool anyMarks(const Grid& grid) {
   for (int c = 1; c <= grid.cellCount(); ++c) {
     if (grid.marksOf(c) > 0) return true;

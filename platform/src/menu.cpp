@@ -21,8 +21,8 @@ int popUpMenu(const std::vector<MenuItem>& items, DevicePoint screen) {
   QMenu menu;
   for (const MenuItem& item : items) {
     QAction* action = menu.addAction(qtString(item.text));
-    action->setCheckable(true);
-    action->setChecked(item.checked);
+    action->setCheckable(item.checkable);
+    action->setChecked(item.checkable && item.checked);
     action->setData(item.id);
   }
   const QAction* chosen = menu.exec(QPoint(screen.x, screen.y));

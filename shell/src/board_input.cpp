@@ -111,6 +111,11 @@ void MainWindow::leftClick(DevicePoint point) {
     }
     return;
   }
+  if (levelTextBox(column_).contains(point.x, point.y) && window_) {
+    const LevelTextBox box = levelTextBox(column_);
+    openLevelMenu(window_->clientToScreen({box.left, box.bottom + 1}));
+    return;
+  }
   const int digit = selectorHit(kToolbarCentreX, column_.selectorCentreY, point.x, point.y);
   if (digit >= 1) selectNumber(NumberSource::kSelector, digit);
 }

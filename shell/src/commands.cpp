@@ -1,5 +1,7 @@
 // The command table of the main window and the commands that ask before they act.
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "content/grid_collection.h"
 #include "game/game_state.h"
@@ -133,7 +135,12 @@ void MainWindow::informationPages() {
   session_.pauseForDialog();
   const Grid& grid = session_.grid;
   const Text cells(numberText(grid.cellCount()));
-  bool confirmed = boxes_.page(messageOf(state_, MessageKind::kGridFacts, grid.name(), cells));
+  Text facts = messageOf(state_, MessageKind::kGridFacts, grid.name(), cells);
+  const int n = state_.currentGridNumber;
+  const int level = session_.levelOf(n);
+  if (const std::optional<std::int32_t> best = state_.bestTimes.of(n, level))
+    facts.append("\n", bestTimeText(state_.englishUi, level, *best));
+  bool confirmed = boxes_.page(facts);
   for (const MessageKind kind : {MessageKind::kInfoPage2, MessageKind::kInfoPage3,
                                  MessageKind::kInfoPage4, MessageKind::kInfoPage5}) {
     if (!confirmed) break;
@@ -172,14 +179,7 @@ bool MainWindow::loadGridCommand(int n, bool ask) {
     splash_.show();
     dropAllBuffers();
     const GridLoad loaded = session_.loadGrid(n);
-    if (loaded != GridLoad::kNoSuchGrid) {
-      refreshChronoDisplay();
-      selection_ = {};
-      // The cells of another grid.
-      hoverCell_ = 0;
-      cursorCell_ = 0;
-      clearClash();
-    }
+    if (loaded != GridLoad::kNoSuchGrid) forgetCellsOfGrid();
     if (loaded == GridLoad::kSavedGameMended)
       notices_.push_back(mendedGameText(state_.englishUi, n));
   }

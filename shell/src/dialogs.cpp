@@ -1,6 +1,7 @@
 // Questions and notices through the program's message boxes.
 #include "shell/dialogs.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,7 @@ bool MessageBoxes::ask(Question question, TextView text) {
       break;
     case Question::kPause:
     case Question::kReturnToFixed:
+    case Question::kChangeLevel:
       style = kIconExclamation | kDefaultButton2;
       break;
     case Question::kLoadGrid:
@@ -149,6 +151,67 @@ Text saveNoticeText(bool english, const PreferencesSave& save) {
                           "e entre-temps par une autre partie, est remplac\xE9"
                           "e par celle-ci.");
   }
+  return text;
+}
+
+Text spokenDuration(std::int32_t seconds) {
+  seconds = std::max<std::int32_t>(seconds, 0);
+  const std::int32_t hours = seconds / 3600;
+  const std::int32_t minutes = seconds / 60 % 60;
+  const std::int32_t rest = seconds % 60;
+  const auto twoDigits = [](std::int32_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  std::string text;
+  if (hours > 0) {
+    text = std::to_string(hours) + "h " + twoDigits(minutes) + "mn " + twoDigits(rest) + "s";
+  } else if (minutes > 0) {
+    text = std::to_string(minutes) + "mn " + twoDigits(rest) + "s";
+  } else {
+    text = std::to_string(rest) + "s";
+  }
+  return Text(TextView(text));
+}
+
+Text solvedTimeText(bool english, const SolveTime& solve) {
+  const Text taken = spokenDuration(solve.seconds);
+  const Text level(numberText(solve.level));
+  Text text(english ? "Solved in " : "R\xE9solue en ");
+  text.append(taken, english ? " at level " : " au niveau ", level);
+  text.append(".\n");
+  const Text best = spokenDuration(solve.bestBefore.value_or(0));
+  switch (solve.record) {
+    case SolveRecord::kFirst:
+      text.append(english
+                      ? "Your first time at this level: the time to beat."
+                      : "Premi\xE8re r\xE9solution \xE0 ce niveau : voici le temps \xE0 battre.");
+      break;
+    case SolveRecord::kNewBest:
+      text.append(english ? "A new best time! The best was "
+                          : "Nouveau meilleur temps ! Le meilleur \xE9tait de ");
+      text.append(best, ".");
+      break;
+    case SolveRecord::kNotBest:
+      text.append(english ? "The best time at this level stays "
+                          : "Le meilleur temps \xE0 ce niveau reste ");
+      text.append(best, ".");
+      break;
+  }
+  return text;
+}
+
+Text bestTimeText(bool english, int level, std::int32_t seconds) {
+  Text text(english ? "Best time at level " : "Meilleur temps au niveau ");
+  text.append(numberText(level), english ? ": " : " : ", spokenDuration(seconds));
+  return text;
+}
+
+Text changeLevelText(bool english, int gridNumber, int level) {
+  Text text(english ? "Play grid #" : "Jouer la grille #");
+  text.append(numberText(gridNumber), english ? " at level " : " au niveau ");
+  text.append(numberText(level), english ? "?\n\n" : " ?\n\n");
+  text.append(english ? "It starts again from its given numbers: your numbers and pencil marks "
+                        "on this grid will be erased."
+                      : "Elle repart de ses nombres fixes : vos nombres et vos marques sur "
+                        "cette grille seront effac\xE9s.");
   return text;
 }
 

@@ -2,13 +2,25 @@
 #include "shell/game_session.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "game/game_state.h"
+#include "game/levels.h"
 #include "shell/cell_size.h"
 #include "shell/dialogs.h"
 #include "text/expects.h"
 
 namespace qiro {
+
+namespace {
+
+void setEntry(TextList& list, int n, TextView text) {
+  while (list.count() < n)
+    list.append("");
+  list.replaceAt(n, text);
+}
+
+}  // namespace
 
 PreferencesLoad GameSession::readPreferences(TextView path) {
   file = PreferencesFile(Text(path));
@@ -19,17 +31,25 @@ PreferencesLoad GameSession::readPreferences(TextView path) {
 }
 
 PreferencesSave GameSession::save() {
-  const int n = state.currentGridNumber;
-  TextList& states = state.savedGridStates;
-  while (states.count() < n)
-    states.append("");
-  states.replaceAt(n, encodeState(grid));
+  setEntry(state.savedGridStates, state.currentGridNumber, encodeState(grid));
   return file.save(state, stopwatches);
 }
 
 GridLoad GameSession::loadGrid(int n) {
-  if (!collection.loadBuiltinGrid(board, collection.catalogueKey(n))) return GridLoad::kNoSuchGrid;
+  int level = levelOf(n);
+  if (!collection.loadBuiltinGrid(board, collection.catalogueKey(n), level))
+    return GridLoad::kNoSuchGrid;
   state.currentGridNumber = n;
+  const std::vector<int> levels = playableLevels(grid);
+  if (std::ranges::find(levels, level) == levels.end()) {
+    // A file edited by hand, or a level a later collection no longer allows.
+    state.gridLevels[n - 1] = 0;
+    level = levelOf(n);
+    setLevel(grid, level);
+  } else if (grid.levels().selectedLevel != level || shownLevelOf(grid) != level) {
+    // Level 7 is known to be possible only once the grid's clues are read.
+    setLevel(grid, level);
+  }
   state.layoutValid = false;
   // A grid read again from the same definition keeps its cells: without a saved game,
   // reloading it means starting it afresh.
@@ -42,6 +62,37 @@ GridLoad GameSession::loadGrid(int n) {
   grid.prepareForPlay();
   history.clearHistory();
   return fit == StateFit::kFits ? GridLoad::kLoaded : GridLoad::kSavedGameMended;
+}
+
+int GameSession::levelOf(int n) const {
+  if (n < 1 || n > kBuiltinGridCount) return 0;
+  const int chosen = state.gridLevels[n - 1];
+  return chosen != 0 ? chosen : collection.catalogueLevel(n);
+}
+
+bool GameSession::solvedAtLevel(int n) const {
+  return state.bestTimes.of(n, levelOf(n)).has_value();
+}
+
+bool GameSession::changeLevel(Conversation& talk, int level) {
+  const int n = state.currentGridNumber;
+  if (n < 1 || n > kBuiltinGridCount || level == levelOf(n)) return false;
+  const std::vector<int> levels = playableLevels(grid);
+  if (std::ranges::find(levels, level) == levels.end()) return false;
+  pauseForDialog();
+  if (hasPlayersMoves(grid) &&
+      !talk.ask(Question::kChangeLevel, changeLevelText(state.englishUi, n, level))) {
+    resumeAfterDialog();
+    return false;
+  }
+  state.gridLevels[n - 1] = level == collection.catalogueLevel(n) ? 0 : level;
+  // The saved game was played at the other level: it does not come back at this one.
+  setEntry(state.savedGridStates, n, Text());
+  stopwatches.of(n).reset();
+  loadGrid(n);
+  resumeAfterDialog();
+  state.redrawRequested = true;
+  return true;
 }
 
 PlayResult GameSession::playCell(int c, int n) {
@@ -115,7 +166,18 @@ void GameSession::selectNumber(NumberSource source, int n) {
 void GameSession::finishSolved(Conversation& talk) {
   talk.play(Sound::kSolved);
   updateChronometer();
-  talk.tell(messageOf(state, MessageKind::kCongratulation, state.currentGridNumber));
+  const int n = state.currentGridNumber;
+  Text message = messageOf(state, MessageKind::kCongratulation, n);
+  // Without the chronometer no time was taken.
+  if (state.chronoEnabled && n >= 1 && n <= kBuiltinGridCount) {
+    const int level = levelOf(n);
+    SolveTime solve{.seconds = stopwatches.of(n).elapsedSeconds(),
+                    .level = level,
+                    .bestBefore = state.bestTimes.of(n, level)};
+    solve.record = state.bestTimes.record(n, level, solve.seconds);
+    message.append("\n\n", solvedTimeText(state.englishUi, solve));
+  }
+  talk.tell(message);
   if (talk.ask(Question::kSaveSolved, messageOf(state, MessageKind::kSaveSolvedQuestion)) &&
       state.currentGridNumber > 0) {
     saveAndTell(talk);

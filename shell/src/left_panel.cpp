@@ -8,6 +8,20 @@
 
 namespace qiro {
 
+namespace {
+
+// A tick in the margin left of a grid button: the buttons and the grid marker on their right
+// stay as they are.
+void drawSolvedMark(Surface& canvas, const ControlSpec& button) {
+  const int left = button.x - 8;
+  const int middle = button.y + button.height / 2;
+  canvas.setPen({.width = 2, .colour = kSolvedMarkColour});
+  canvas.line(left, middle, left + 2, middle + 3);
+  canvas.line(left + 2, middle + 3, left + 6, middle - 4);
+}
+
+}  // namespace
+
 void drawLeftPanel(Surface& canvas, const ToolbarColumn& column, const LeftPanelValues& values) {
   constexpr int x = kToolbarCentreX;
   canvas.setPen({.width = 1, .colour = 0});
@@ -28,6 +42,11 @@ void drawLeftPanel(Surface& canvas, const ToolbarColumn& column, const LeftPanel
   if (first != nullptr && values.currentGridNumber >= 1 && values.currentGridNumber <= 5) {
     font.textOutWithOffset(x + 20, first->y + values.currentGridNumber * kToolbarRowHeight - 8,
                            "*");
+  }
+  for (int n = 1; n <= kBuiltinGridCount; ++n) {
+    const ControlSpec* button =
+        column.find(static_cast<ToolbarControl>(static_cast<int>(ToolbarControl::kGrid1) + n - 1));
+    if (button != nullptr && values.solved[n - 1]) drawSolvedMark(canvas, *button);
   }
   Text level;
   level.assign("Niv.", numberText(values.shownLevel));

@@ -7,6 +7,7 @@
 #include "content/rules_pages.h"
 #include "content/start_names.h"
 #include "game/game_state.h"
+#include "game/levels.h"
 #include "game/move_history.h"
 #include "platform/menu.h"
 #include "render/board.h"
@@ -169,8 +170,12 @@ void MainWindow::onPaint(Window& window, Canvas& canvas) {
   if (state_.screenMode == kRulesScreen) paintRulesPage(canvas);
   if (state_.screenMode == kPlayingScreen) {
     const Grid& grid = session_.grid;
-    drawLeftPanel(canvas, column_,
-                  {state_.currentGridNumber, grid.levels().shownLevel, state_.selectedNumber});
+    LeftPanelValues panel{.currentGridNumber = state_.currentGridNumber,
+                          .shownLevel = grid.levels().shownLevel,
+                          .selectedNumber = state_.selectedNumber};
+    for (int n = 1; n <= kBuiltinGridCount; ++n)
+      panel.solved[n - 1] = session_.solvedAtLevel(n);
+    drawLeftPanel(canvas, column_, panel);
   }
   if (busyEnd(state_.busyDepth)) chooseCursor(false);
   if (helpDue_ || solvedDue_ || !iconShown_ || !notices_.empty())
@@ -392,6 +397,36 @@ void MainWindow::openOptions(DevicePoint screen) {
   const int chosen = popUpMenu(optionsMenu(state_), screen);
   if (toggleOption(state_, chosen)) requestRedraw();
   session_.resumeAfterDialog();
+  if (chosen == kOptionLevel) openLevelMenu(screen);
+}
+
+void MainWindow::openLevelMenu(DevicePoint screen) {
+  const int n = state_.currentGridNumber;
+  if (state_.screenMode != kPlayingScreen || n < 1) return;
+  clearClash();
+  tooltip_.hide();
+  session_.pauseForDialog();
+  const int chosen =
+      popUpMenu(levelMenu(playableLevels(session_.grid), session_.collection.catalogueLevel(n),
+                          session_.levelOf(n), state_.englishUi),
+                screen);
+  session_.resumeAfterDialog();
+  if (chosen == 0) return;
+  if (busyBegin(state_.busyDepth)) chooseCursor(false);
+  if (session_.changeLevel(boxes_, chosen)) {
+    dropAllBuffers();
+    forgetCellsOfGrid();
+    session_.board.setCellStyle(session_.collection.nextCellStyle());
+  }
+  if (busyEnd(state_.busyDepth)) chooseCursor(false);
+}
+
+void MainWindow::forgetCellsOfGrid() {
+  refreshChronoDisplay();
+  selection_ = {};
+  hoverCell_ = 0;
+  cursorCell_ = 0;
+  clearClash();
 }
 
 void MainWindow::onCaptionMenu(Window& /*window*/, DevicePoint screen) {

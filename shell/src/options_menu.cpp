@@ -1,6 +1,8 @@
 // The options menu's items and their effect on the state.
 #include "shell/options_menu.h"
 
+#include <string>
+
 namespace qiro {
 
 namespace {
@@ -30,6 +32,21 @@ std::vector<MenuItem> optionsMenu(const ShellState& state) {
   for (const OptionEntry& option : kOptions) {
     items.push_back(
         {option.id, state.englishUi ? option.english : option.french, state.*option.flag});
+  }
+  if (state.screenMode == kPlayingScreen) {
+    items.push_back({.id = kOptionLevel,
+                     .text = state.englishUi ? "Level of the grid..." : "Niveau de la grille...",
+                     .checkable = false});
+  }
+  return items;
+}
+
+std::vector<MenuItem> levelMenu(const std::vector<int>& levels, int own, int inPlay, bool english) {
+  std::vector<MenuItem> items;
+  for (const int level : levels) {
+    std::string text = (english ? "Level " : "Niveau ") + std::to_string(level);
+    if (level == own) text += english ? " (the grid's own)" : " (celui de la grille)";
+    items.push_back({.id = level, .text = std::move(text), .checked = level == inPlay});
   }
   return items;
 }

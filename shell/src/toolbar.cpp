@@ -39,6 +39,15 @@ const ControlSpec* ToolbarColumn::find(ToolbarControl which) const {
   return it == controls.end() ? nullptr : &*it;
 }
 
+LevelTextBox levelTextBox(const ToolbarColumn& column) {
+  constexpr int kHalfWidth = kToolbarColumnWidth / 2;
+  constexpr int kHalfHeight = kToolbarRowHeight / 2 - 1;
+  return {.left = kToolbarCentreX - kHalfWidth,
+          .right = kToolbarCentreX + kHalfWidth,
+          .top = column.levelTextY - kHalfHeight,
+          .bottom = column.levelTextY + kHalfHeight};
+}
+
 ToolbarColumn toolbarColumn(bool chronoEnabled, int gridCount) {
   constexpr int x = kToolbarLeftX;
   constexpr int row = kToolbarRowHeight;

@@ -52,15 +52,12 @@ constexpr std::array<int, 5> kGridOfId = {5, 2, 4, 3, 1};
 constexpr Wording kLanguageWording{kIdLanguage, "Language", "Langue"};
 // What the places that only show something show.
 constexpr std::array<Wording, 3> kShownWordings = {{
-    {kTipLevel, "Level of this grid", "Niveau de cette grille"},
+    {kTipLevel, "Level of this grid: click to choose another",
+     "Niveau de cette grille : cliquer pour en choisir un autre"},
     {kTipHover, "Row L and column C of the cell under the mouse",
      "Ligne L et colonne C de la case sous la souris"},
     {kTipChrono, "Time spent on this grid", "Temps pass\xE9 sur cette grille"},
 }};
-// The level text's rectangle: the panel's width, and the row between the grid buttons and
-// "-", clear of both buttons' rectangles (whose bounds count as inside).
-constexpr int kLevelHalfWidth = 25;
-constexpr int kLevelHalfHeight = kToolbarRowHeight / 2 - 1;
 
 Text padded(TextView text) {
   Text padded;
@@ -170,9 +167,8 @@ void registerHotRects(TooltipState& tooltip, const ToolbarColumn& column) {
   for (const ControlSpec& c : column.controls) {
     // The level text stands just above "-".
     if (c.which == ToolbarControl::kSmaller) {
-      tooltip.addHotRect({kTipLevel, kToolbarCentreX - kLevelHalfWidth,
-                          kToolbarCentreX + kLevelHalfWidth, column.levelTextY - kLevelHalfHeight,
-                          column.levelTextY + kLevelHalfHeight});
+      const LevelTextBox box = levelTextBox(column);
+      tooltip.addHotRect({kTipLevel, box.left, box.right, box.top, box.bottom});
     }
     int id = c.id;
     if (c.which == ToolbarControl::kHover) id = kTipHover;

@@ -124,6 +124,17 @@ TEST(Levels, LevelSevenWithoutClueHundredFallsBackToSixAndLowersClues) {
   EXPECT_FALSE(levelSevenPossible(fresh));
 }
 
+TEST(Levels, LevelSevenIsPlayableOnlyWithCluesOfHundredAndHundredTwenty) {
+  const std::vector<int> toSix = {1, 2, 3, 4, 5, 6};
+  const std::vector<int> toSeven = {1, 2, 3, 4, 5, 6, 7};
+  Grid both = gridOf(withOriginCells("X").c_str());
+  EXPECT_EQ(playableLevels(both), toSeven);
+  Grid without100 = gridOf("X,WPJ%75,DWSJ%120,EWUJ%120");
+  EXPECT_EQ(playableLevels(without100), toSix);
+  Grid without120 = gridOf("X,WPJ%75,DWSJ%100");
+  EXPECT_EQ(playableLevels(without120), toSix);
+}
+
 TEST(Levels, ApplyingTheSameLevelAgainKeepsThePlayersNumbers) {
   Grid grid = gridOf(withOriginCells("X").c_str());
   ASSERT_EQ(givensOf(grid), (Labels{"D:AF", "E:AB"}));

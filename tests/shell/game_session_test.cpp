@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "game/levels.h"
 #include "platform/clock.h"
 #include "shell/dialogs.h"
+#include "shell/options_menu.h"
+#include "sys/whole_file.h"
 #include "temp_folder.h"
 
 namespace qiro {
@@ -102,16 +105,19 @@ TEST_F(GameSessionTest, AGridPlayedToTheEndIsSolvedItsTimeStopsAndItsSaveComesBa
   session.finishSolved(talk);
   EXPECT_EQ(talk.played, std::vector<Sound>{Sound::kSolved});
   EXPECT_EQ(talk.asked, std::vector<Question>{Question::kSaveSolved});
-  EXPECT_EQ(talk.told,
-            (std::vector<std::string>{
-                std::string(messageOf(session.state, MessageKind::kCongratulation, 3).view()),
-                std::string(messageOf(session.state, MessageKind::kSaveSolvedQuestion).view())}));
-  ASSERT_TRUE(exists(kFile));
-
-  // Filled, the grid's time is final.
+  // Filled, the grid's time is final, and the congratulation says it.
   EXPECT_FALSE(session.stopwatches.of(3).running());
   const int seconds = session.stopwatches.of(3).elapsedSeconds();
   EXPECT_EQ(seconds, 2 * moves);
+  std::string congratulation(messageOf(session.state, MessageKind::kCongratulation, 3).view());
+  congratulation += "\n\nR\xE9solue en " + std::string(spokenDuration(seconds).view()) +
+                    " au niveau 4.\nPremi\xE8re r\xE9solution \xE0 ce niveau : voici le temps "
+                    "\xE0 battre.";
+  EXPECT_EQ(talk.told,
+            (std::vector<std::string>{
+                congratulation,
+                std::string(messageOf(session.state, MessageKind::kSaveSolvedQuestion).view())}));
+  ASSERT_TRUE(exists(kFile));
   ticks.advance(60000);
   session.updateChronometer();
   EXPECT_EQ(session.stopwatches.of(3).elapsedSeconds(), seconds);
@@ -201,6 +207,178 @@ TEST_F(GameSessionTest, ReturnToTheGivenNumbersEmptiesTheHistoryAndTheTime) {
   EXPECT_TRUE(session.grid.cellIsEmpty(c));
   EXPECT_FALSE(session.history.canUndo());
   EXPECT_EQ(session.stopwatches.of(1).elapsedSeconds(), 0);
+}
+
+// The givens of the grid in play are exactly the cells whose clue reaches its level.
+void expectGivensOfItsLevel(const Grid& grid) {
+  const int threshold = levelPercentage(grid.levels().effectiveLevel);
+  for (int c = 1; c <= grid.cellCount(); ++c) {
+    const bool given = grid.cellRecord(c)->clue >= threshold;
+    EXPECT_EQ(grid.isGiven(c), given) << c;
+    EXPECT_EQ(grid.cellIsFilled(c), given) << c;
+  }
+}
+
+int givenCount(const Grid& grid) {
+  int count = 0;
+  for (int c = 1; c <= grid.cellCount(); ++c)
+    count += grid.isGiven(c) ? 1 : 0;
+  return count;
+}
+
+TEST_F(GameSessionTest, EveryBuiltInGridIsPlayedAtEachOfItsLevels) {
+  const std::vector<int> expected = {1, 2, 3, 4, 5, 6};
+  for (int n = 1; n <= kBuiltinGridCount; ++n) {
+    ASSERT_EQ(session.loadGrid(n), GridLoad::kLoaded);
+    const int own = session.collection.catalogueLevel(n);
+    EXPECT_EQ(session.levelOf(n), own);
+    // None of the built-in grids has the clues level 7 needs.
+    const std::vector<int> levels = playableLevels(session.grid);
+    EXPECT_EQ(levels, expected) << n;
+    const std::vector<MenuItem> menu = levelMenu(levels, own, own, false);
+    ASSERT_EQ(menu.size(), levels.size());
+    EXPECT_EQ(menu[own - 1].text, "Niveau " + std::to_string(own) + " (celui de la grille)");
+    EXPECT_TRUE(menu[own - 1].checked);
+
+    int givensBefore = session.grid.cellCount();
+    for (const int level : levels) {
+      ScriptedTalk talk({});
+      const bool differs = level != session.levelOf(n);
+      EXPECT_EQ(session.changeLevel(talk, level), differs) << n << ' ' << level;
+      EXPECT_TRUE(talk.asked.empty()) << "a grid without moves changes at once";
+      EXPECT_EQ(session.levelOf(n), level);
+      EXPECT_EQ(session.state.gridLevels[n - 1], level == own ? 0 : level);
+      EXPECT_EQ(shownLevelOf(session.grid), level);
+      expectGivensOfItsLevel(session.grid);
+      // A harder level never gives more.
+      const int givens = givenCount(session.grid);
+      EXPECT_LE(givens, givensBefore) << n << ' ' << level;
+      givensBefore = givens;
+    }
+    ScriptedTalk talk({});
+    session.changeLevel(talk, own);
+  }
+}
+
+TEST_F(GameSessionTest, ChangingTheLevelOfAGridWithMovesAsksFirst) {
+  ASSERT_EQ(session.loadGrid(3), GridLoad::kLoaded);
+  letTheTimeRun();
+  ticks.advance(30000);
+  const int c = emptyCell();
+  session.state.selectedNumber = solutionOf(c);
+  session.playCell(c);
+  const Text before = encodeState(session.grid);
+  const int givensAtFour = givenCount(session.grid);
+
+  // No: the grid, its history, its level and its time stay.
+  ScriptedTalk no({false});
+  EXPECT_FALSE(session.changeLevel(no, 5));
+  EXPECT_EQ(no.asked, std::vector<Question>{Question::kChangeLevel});
+  EXPECT_EQ(no.told[0],
+            "Jouer la grille #3 au niveau 5 ?\n\nElle repart de ses nombres fixes : vos nombres "
+            "et vos marques sur cette grille seront effac\xE9s.");
+  EXPECT_EQ(encodeState(session.grid).view(), before.view());
+  EXPECT_TRUE(session.history.canUndo());
+  EXPECT_EQ(session.levelOf(3), 4);
+  EXPECT_EQ(session.stopwatches.of(3).elapsedSeconds(), 30);
+
+  // Yes: afresh at level 5, its givens, its time from zero.
+  ScriptedTalk yes({true});
+  EXPECT_TRUE(session.changeLevel(yes, 5));
+  EXPECT_EQ(yes.asked.size(), 1U);
+  EXPECT_EQ(session.levelOf(3), 5);
+  EXPECT_EQ(shownLevelOf(session.grid), 5);
+  expectGivensOfItsLevel(session.grid);
+  EXPECT_LT(givenCount(session.grid), givensAtFour);
+  EXPECT_FALSE(hasPlayersMoves(session.grid));
+  EXPECT_FALSE(session.history.canUndo());
+  EXPECT_EQ(session.stopwatches.of(3).elapsedSeconds(), 0);
+
+  // Marks are moves too.
+  session.markCell(emptyCell(), 1);
+  ScriptedTalk english({false});
+  session.state.englishUi = true;
+  EXPECT_FALSE(session.changeLevel(english, 4));
+  EXPECT_EQ(english.told[0].substr(0, 29), "Play grid #3 at level 4?\n\nIt ");
+  // A level the grid cannot be played at is no change.
+  ScriptedTalk none({true});
+  EXPECT_FALSE(session.changeLevel(none, 7));
+  EXPECT_TRUE(none.asked.empty());
+}
+
+TEST_F(GameSessionTest, TheLevelAndItsSavedGameSurviveASaveAndARestart) {
+  ASSERT_EQ(session.loadGrid(3), GridLoad::kLoaded);
+  ScriptedTalk talk({});
+  ASSERT_TRUE(session.changeLevel(talk, 6));
+  const int c = emptyCell();
+  session.state.selectedNumber = solutionOf(c);
+  session.playCell(c);
+  const Text played = encodeState(session.grid);
+  ASSERT_TRUE(session.save().written);
+  std::string bytes;
+  ASSERT_TRUE(readWholeFile(bytes, pathOf(kFile), 1 << 20).read());
+  EXPECT_NE(bytes.find("\r\nlvl3=6\r\n"), std::string::npos);
+
+  GameSession again;
+  again.collection.fillCatalogue();
+  again.readPreferences(pathOf(kFile));
+  ASSERT_EQ(again.loadGrid(3), GridLoad::kLoaded);
+  EXPECT_EQ(shownLevelOf(again.grid), 6);
+  EXPECT_EQ(encodeState(again.grid).view(), played.view());
+  // The collection's own level again leaves no line.
+  ASSERT_TRUE(again.changeLevel(talk, 4));
+  ASSERT_TRUE(again.save().written);
+  ASSERT_TRUE(readWholeFile(bytes, pathOf(kFile), 1 << 20).read());
+  EXPECT_EQ(bytes.find("lvl"), std::string::npos);
+}
+
+TEST_F(GameSessionTest, ASolvedGridKeepsItsBestTimeAtItsLevel) {
+  ASSERT_EQ(session.loadGrid(1), GridLoad::kLoaded);
+  const int own = session.levelOf(1);
+  // Grid 1 solved from its givens in the seconds given; answers the message that follows
+  // the congratulation.
+  const auto solveIn = [&](int seconds) {
+    session.returnToGiven();
+    letTheTimeRun();
+    ticks.advance(seconds * 1000);
+    for (int c = emptyCell(); c != 0; c = emptyCell())
+      session.playCell(c, solutionOf(c));
+    ScriptedTalk talk({false});
+    session.finishSolved(talk);
+    const std::string congratulation(
+        messageOf(session.state, MessageKind::kCongratulation, 1).view());
+    EXPECT_EQ(talk.told[0].substr(0, congratulation.size()), congratulation);
+    return talk.told[0].substr(std::min(talk.told[0].size(), congratulation.size() + 2));
+  };
+  EXPECT_FALSE(session.solvedAtLevel(1));
+
+  EXPECT_EQ(solveIn(100),
+            "R\xE9solue en 1mn 40s au niveau 2.\nPremi\xE8re r\xE9solution \xE0 ce niveau : "
+            "voici le temps \xE0 battre.");
+  EXPECT_EQ(session.state.bestTimes.of(1, own), 100);
+  EXPECT_TRUE(session.solvedAtLevel(1));
+  EXPECT_EQ(solveIn(3725),
+            "R\xE9solue en 1h 02mn 05s au niveau 2.\nLe meilleur temps \xE0 ce niveau reste "
+            "1mn 40s.");
+  EXPECT_EQ(session.state.bestTimes.of(1, own), 100);
+  session.state.englishUi = true;
+  EXPECT_EQ(solveIn(59), "Solved in 59s at level 2.\nA new best time! The best was 1mn 40s.");
+  EXPECT_EQ(session.state.bestTimes.of(1, own), 59);
+
+  // The mark goes with the level.
+  ScriptedTalk talk({true});
+  ASSERT_TRUE(session.changeLevel(talk, own + 1));
+  EXPECT_FALSE(session.solvedAtLevel(1));
+  ASSERT_TRUE(session.changeLevel(talk, own));
+  EXPECT_TRUE(session.solvedAtLevel(1));
+
+  // Without the chronometer no time is taken: the congratulation alone, the best unchanged.
+  session.state.chronoEnabled = false;
+  EXPECT_EQ(solveIn(10), "");
+  EXPECT_EQ(session.state.bestTimes.of(1, own), 59);
+
+  // The grid's facts end with its best time.
+  EXPECT_EQ(bestTimeText(false, own, 59).view(), "Meilleur temps au niveau 2 : 59s");
 }
 
 TEST_F(GameSessionTest, TheStatesOptionsReachTheClicks) {

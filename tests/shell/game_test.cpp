@@ -617,7 +617,7 @@ TEST_F(Game, ACompletedGridIsCelebratedAndSavedOnYes) {
   EXPECT_EQ(takeTones(), kSolved);
   const std::vector<ShownBox> boxes = takeBoxes();
   ASSERT_EQ(boxes.size(), 2U);
-  EXPECT_EQ(boxes[0].text, message(MessageKind::kCongratulation, 1).view());
+  EXPECT_TRUE(boxes[0].text.starts_with(message(MessageKind::kCongratulation, 1).view()));
   EXPECT_EQ(boxes[0].flags, kNoticeFlags);
   EXPECT_EQ(boxes[1].text, message(MessageKind::kSaveSolvedQuestion).view());
   EXPECT_EQ(boxes[1].flags, kGridQuestionFlags);
@@ -870,8 +870,8 @@ TEST_F(Game, TheLevelTheCellFieldAndTheChronometerHaveTooltipsInBothLanguages) {
   };
   const Place places[] = {
       {{kToolbarCentreX, column.levelTextY},
-       "  Niveau de cette grille  ",
-       "  Level of this grid  "},
+       "  Niveau de cette grille : cliquer pour en choisir un autre  ",
+       "  Level of this grid: click to choose another  "},
       {{hover->x + 25, hover->y + 7},
        "  Ligne L et colonne C de la case sous la souris  ",
        "  Row L and column C of the cell under the mouse  "},

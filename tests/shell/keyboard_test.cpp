@@ -93,7 +93,8 @@ TEST_F(Keyboard, ArrowsSpaceDeleteAndMPlayAWholeGridWithoutAClick) {
   EXPECT_TRUE(grid().allFilled());
   const std::vector<ShownBox> boxes = takeBoxes();
   ASSERT_EQ(boxes.size(), 2U);
-  EXPECT_EQ(boxes[0].text, messageOf(state(), MessageKind::kCongratulation, 1).view());
+  EXPECT_TRUE(
+      boxes[0].text.starts_with(messageOf(state(), MessageKind::kCongratulation, 1).view()));
 }
 
 TEST_F(Keyboard, TheOptionsMenuOpensFromTheCaptionTheColumnAndTheKeysAndTurnsAnOptionOver) {
@@ -105,8 +106,9 @@ TEST_F(Keyboard, TheOptionsMenuOpensFromTheCaptionTheColumnAndTheKeysAndTurnsAnO
   ASSERT_EQ(menus.shown().size(), 1U);
   EXPECT_FALSE(state().tintHexagons);
   const std::vector<MenuItem>& items = menus.shown()[0].items;
-  ASSERT_EQ(items.size(), 4U);
+  ASSERT_EQ(items.size(), 5U);
   EXPECT_EQ(items[0].text, "Teinter les hexagones de la case");
+  EXPECT_FALSE(items[4].checkable) << "the way to the levels";
   EXPECT_TRUE(items[0].checked);
   EXPECT_FALSE(items[2].checked);
 

@@ -24,9 +24,9 @@ class GridCollection {
 
   // Loads the entry named key into the board: its definition tokens (not read again when
   // the board's grid was last read from the same key), the board's display parameters, its
-  // level, then the post-load steps. An unknown key leaves the board as it was; answers
-  // whether the grid was loaded.
-  bool loadBuiltinGrid(Board& board, TextView key);
+  // level (the entry's own when level is 0), then the post-load steps. An unknown key leaves
+  // the board as it was; answers whether the grid was loaded.
+  bool loadBuiltinGrid(Board& board, TextView key, int level = 0);
   // Reads the board's definition tokens into its grid unless it was last read from the
   // same key, then re-applies difficulty, rotation and hexagon size.
   static void prepareLoadedGrid(Board& board);
@@ -36,6 +36,8 @@ class GridCollection {
   const Text& gridCatalogue() const { return gridCatalogue_; }
   // The key of grid n, or the empty text.
   Text catalogueKey(int n) const;
+  // The level the collection gives grid n, 0 when n names no grid.
+  int catalogueLevel(int n) const;
 
   int collectionEdition() const { return collectionEdition_; }
   int builtinGridCount() const { return builtinGridCount_; }

@@ -1,6 +1,8 @@
 // Levels: which cells of a grid are given, from the clue percentages of its solution.
 #pragma once
 
+#include <vector>
+
 #include "game/grid.h"
 
 namespace qiro {
@@ -18,6 +20,8 @@ int shapeOffsetOf(const Grid& grid);
 // Level 7 needs cells with clue 120 and cells with clue 100. On a grid with clue 120 but
 // none of 100, clues above 100 are lowered to 100 on the way.
 bool levelSevenPossible(Grid& grid);
+// The levels the grid can be played at, ascending: 1 to 6, and 7 where its clues allow it.
+std::vector<int> playableLevels(Grid& grid);
 // Computes the effective level and thresholds; the cells change at the next applyLevel.
 void setLevel(Grid& grid, int level);
 // Stores a requested percentage (120 becomes 100 where level 7 is not possible) and

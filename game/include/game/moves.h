@@ -62,6 +62,8 @@ void toggleMark(Grid& grid, int cell, int n);
 void clearMarks(Grid& grid, int cell);
 void clearAllMarks(Grid& grid);
 bool anyMarks(const Grid& grid);
+// Whether the player has done anything on the grid: a number of theirs or a pencil mark.
+bool hasPlayersMoves(const Grid& grid);
 // What a right click does; the defaults are the original rule.
 struct MarkOptions {
   // Every right click toggles one mark.

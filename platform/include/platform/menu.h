@@ -1,4 +1,5 @@
-// A small pop-up menu of check items: where the player turns the game's options on and off.
+// A small pop-up menu of check items and commands: where the player turns the game's options
+// on and off and chooses a grid's level.
 #pragma once
 
 #include <string>
@@ -12,6 +13,8 @@ struct MenuItem {
   int id = 0;        // what choosing the item answers; never 0
   std::string text;  // Western European code page
   bool checked = false;
+  // A check item; otherwise a plain command.
+  bool checkable = true;
 };
 
 // Shows the menu with its top left corner at a screen point, with the keyboard (arrows,

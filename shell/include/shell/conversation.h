@@ -16,6 +16,7 @@ enum class Question {
   kLoadGrid,       // question mark, Yes by default
   kSave,           // question mark, Yes by default
   kSaveSolved,     // question mark, Yes by default
+  kChangeLevel,    // exclamation icon, No by default: the grid's moves would be lost
 };
 
 class Conversation {

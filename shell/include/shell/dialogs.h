@@ -2,12 +2,15 @@
 // each with the icon and default button of its use.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "content/messages.h"
 #include "platform/message_box.h"
+#include "shell/best_times.h"
 #include "shell/conversation.h"
 #include "shell/preferences.h"
 #include "shell/shell_state.h"
@@ -55,6 +58,24 @@ Text unreadableFileText(bool english, const PreferencesLoad& load);
 // an unreadable file was kept and which grids saved by another game were replaced; empty
 // for an ordinary save.
 Text saveNoticeText(bool english, const PreferencesSave& save);
+
+// A time as the boxes write it: "45s", "12mn 05s", "1h 02mn 07s".
+Text spokenDuration(std::int32_t seconds);
+
+// A solved grid's time and how it compares with the best at its level.
+struct SolveTime {
+  std::int32_t seconds = 0;
+  int level = 0;
+  std::optional<std::int32_t> bestBefore;
+  SolveRecord record = SolveRecord::kFirst;
+};
+// The sentences that follow the congratulation: the time taken, then whether it is the
+// first, a new best or short of the best.
+Text solvedTimeText(bool english, const SolveTime& solve);
+// The line the grid's facts end with when it has a best time at its level.
+Text bestTimeText(bool english, int level, std::int32_t seconds);
+// Whether to play grid n afresh at another level, losing its moves.
+Text changeLevelText(bool english, int gridNumber, int level);
 
 // A saved game that does not fit its grid (an edited or damaged file): what the player sees
 // instead, and that the file still holds it.

@@ -39,10 +39,17 @@ struct GameSession {
   // Keeps the game of the grid in play among the saved games and writes the file.
   PreferencesSave save();
 
-  // Loads grid n of the catalogue with its saved game; a grid without one starts afresh
-  // (given numbers, no marks), and the history is emptied. Changes nothing when n names no
-  // grid.
+  // Loads grid n of the catalogue at its level with its saved game; a grid without one starts
+  // afresh (given numbers, no marks), and the history is emptied. Changes nothing when n
+  // names no grid. A level the grid cannot be played at gives way to the collection's.
   GridLoad loadGrid(int n);
+  // The level grid n is played at: the player's choice, else the collection's; 0 for no grid.
+  int levelOf(int n) const;
+  // Whether grid n has a best time at the level it is played at.
+  bool solvedAtLevel(int n) const;
+  // The grid in play at another of its levels, afresh with its time at zero, once the player
+  // agrees to lose the moves it has; answers whether the level changed.
+  bool changeLevel(Conversation& talk, int level);
   // Plays the selected number in cell c, as a click does, by the options of the state.
   PlayResult playCell(int c) { return playCell(c, state.selectedNumber); }
   // Plays number n (0 erases) in cell c, the selected number left as it is.
@@ -64,8 +71,8 @@ struct GameSession {
   void selectNumber(NumberSource source, int n);
 
   // The flow of the commands, through the boxes and sounds of talk.
-  // A grid just solved: its sound, its time stopped for good, the congratulation, and the
-  // offer to save it.
+  // A grid just solved: its sound, its time stopped for good and compared with the best at its
+  // level, the congratulation with the time, and the offer to save it.
   void finishSolved(Conversation& talk);
   // Saves, after a question when askFirst; answers the player's answer.
   bool saveAsking(Conversation& talk, bool askFirst);

@@ -147,6 +147,10 @@ class MainWindow : public WindowEvents {
   void clearClash();
   // The options menu at a screen point.
   void openOptions(DevicePoint screen);
+  // The levels of the grid in play at a screen point, and the change to the one chosen.
+  void openLevelMenu(DevicePoint screen);
+  // What the window forgets of a grid that is loaded anew: the cells it pointed at.
+  void forgetCellsOfGrid();
 
   GameSession& session_;
   ShellState& state_;  // the session's

@@ -14,10 +14,16 @@ enum OptionId : int {
   kOptionClash = 2,
   kOptionCandidates = 3,
   kOptionCleanMarks = 4,
+  // Not an option: opens the level menu.
+  kOptionLevel = 5,
 };
 
-// Every option, checked as the state has it.
+// Every option, checked as the state has it, and on the playing screen the way to the level
+// menu.
 std::vector<MenuItem> optionsMenu(const ShellState& state);
+// The levels a grid can be played at, each item's id its level: the one in play checked, the
+// collection's own named as the grid's.
+std::vector<MenuItem> levelMenu(const std::vector<int>& levels, int own, int inPlay, bool english);
 // Turns over the option of that id; answers false, changing nothing, for an id that names
 // none (0: the menu was closed without a choice).
 bool toggleOption(ShellState& state, int id);

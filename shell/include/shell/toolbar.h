@@ -87,6 +87,17 @@ struct ToolbarColumn {
   const ControlSpec* find(ToolbarControl which) const;
 };
 
+// The level text's rectangle, bounds inside: the panel's width, in the row between the grid
+// buttons and "-", clear of both rows of buttons. A click there opens the level menu.
+struct LevelTextBox {
+  int left = 0;
+  int right = 0;
+  int top = 0;
+  int bottom = 0;
+  bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+LevelTextBox levelTextBox(const ToolbarColumn& column);
+
 // The grid buttons exist only when there is more than one grid to choose; the chronometer
 // field only when the chronometer is on. Everything below an absent control moves up.
 ToolbarColumn toolbarColumn(bool chronoEnabled, int gridCount);
