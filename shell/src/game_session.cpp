@@ -175,6 +175,8 @@ void GameSession::finishSolved(Conversation& talk) {
                     .level = level,
                     .bestBefore = state.bestTimes.of(n, level)};
     solve.record = state.bestTimes.record(n, level, solve.seconds);
+    // The grid's tick in the column.
+    if (solve.record != SolveRecord::kNotBest) state.redrawRequested = true;
     message.append("\n\n", solvedTimeText(state.englishUi, solve));
   }
   talk.tell(message);

@@ -17,10 +17,12 @@
 #include "game_fixture.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
+#include "platform/menu.h"
 #include "platform/window.h"
 #include "render/palette.h"
 #include "shell/dialogs.h"
 #include "shell/left_panel.h"
+#include "shell/options_menu.h"
 #include "shell/shell_figures.h"
 #include "shell/toolbar.h"
 #include "sys/whole_file.h"
@@ -588,6 +590,68 @@ TEST_F(Game, CloseAsksAndNoKeepsTheGameRunningYesEndsIt) {
   EXPECT_EQ(game->window(), nullptr);
   EXPECT_EQ(exitCode, 0);
   EXPECT_FALSE(exists(kPreferences)) << "nothing is written at exit";
+}
+
+// The level text opens the grid's levels; the tick beside a grid's button shows the grid solved
+// at the level it is played at, and goes and comes back with that level.
+TEST_F(Game, TheLevelTextOpensTheLevelsAndTheSolvedTickFollowsTheLevel) {
+  start();
+  const ToolbarColumn& column = game->column();
+  const ControlSpec& gr1 = *column.find(ToolbarControl::kGrid1);
+  const DevicePoint tick{gr1.x - 5, gr1.y + gr1.height / 2};
+  const DevicePoint marker{kToolbarCentreX + 20, gr1.y + kToolbarRowHeight - 8};
+  const DevicePoint levelText{kToolbarCentreX, column.levelTextY};
+  const int markerInk = pixelsNear(marker, kPanelTextColour, 5);
+  EXPECT_GT(markerInk, 0);
+  EXPECT_EQ(pixelsNear(tick, kSolvedMarkColour, 5), 0);
+
+  ticks.advance(65000);
+  answers.queue(kAnswerOk);
+  answers.queue(kAnswerNo);
+  for (int c = emptyCell(); c != 0; c = emptyCell())
+    place(c);
+  ASSERT_EQ(takeBoxes().size(), 2U);
+  EXPECT_EQ(state().bestTimes.of(1, 2), 65);
+  EXPECT_GT(pixelsNear(tick, kSolvedMarkColour, 5), 4);
+  EXPECT_EQ(pixelsNear(marker, kPanelTextColour, 5), markerInk) << "the marker stays whole";
+  const ControlSpec& gr2 = *column.find(ToolbarControl::kGrid2);
+  EXPECT_EQ(pixelsNear({gr2.x - 5, gr2.y + gr2.height / 2}, kSolvedMarkColour, 5), 0);
+
+  // Level 3 for the solved grid: the menu, then the question, since the grid has moves.
+  MenuAnswers menus;
+  menus.queue(3);
+  answers.queue(kAnswerYes);
+  click(levelText);
+  ASSERT_EQ(menus.shown().size(), 1U);
+  const std::vector<MenuItem>& items = menus.shown()[0].items;
+  ASSERT_EQ(items.size(), 6U);
+  EXPECT_EQ(items[1].text, "Niveau 2 (celui de la grille)");
+  EXPECT_TRUE(items[1].checked);
+  EXPECT_EQ(items[2].text, "Niveau 3");
+  const DevicePoint below = window().clientToScreen({kToolbarCentreX - kToolbarColumnWidth / 2,
+                                                     column.levelTextY + kToolbarRowHeight / 2});
+  EXPECT_EQ(menus.shown()[0].screen.x, below.x);
+  EXPECT_EQ(menus.shown()[0].screen.y, below.y) << "the menu opens under the level text";
+  const std::vector<ShownBox> boxes = takeBoxes();
+  ASSERT_EQ(boxes.size(), 1U);
+  EXPECT_EQ(boxes[0].text.substr(0, 33), "Jouer la grille #1 au niveau 3 ?\n");
+  EXPECT_EQ(grid().levels().shownLevel, 3);
+  EXPECT_FALSE(grid().allFilled());
+  EXPECT_EQ(stopwatch().elapsedSeconds(), 0);
+  ticks.advance(2000);
+  EXPECT_EQ(stopwatch().elapsedSeconds(), 2) << "the time runs at the new level";
+  EXPECT_EQ(pixelsNear(tick, kSolvedMarkColour, 5), 0);
+
+  // Back to its own level from the options menu: no moves, no question; the tick is back.
+  menus.queue(kOptionLevel);
+  menus.queue(2);
+  click({kToolbarCentreX - 22, column.selectorCentreY + 40}, MouseButton::Right);
+  ASSERT_EQ(menus.shown().size(), 3U);
+  EXPECT_TRUE(menus.shown()[2].items[2].checked);
+  EXPECT_TRUE(takeBoxes().empty());
+  EXPECT_EQ(grid().levels().shownLevel, 2);
+  EXPECT_EQ(state().gridLevels[0], 0);
+  EXPECT_GT(pixelsNear(tick, kSolvedMarkColour, 5), 4);
 }
 
 TEST_F(Game, ACommandDuringAnotherCommandsQuestionIsRefused) {

@@ -176,6 +176,8 @@ struct Board {
   std::optional<DevicePoint> refusedCell;
   int refusedNumber = 0;
   DevicePoint blockingPeer;
+  // Every empty cell and its solution's number.
+  std::vector<std::pair<DevicePoint, int>> toPlay;
 
   // A point of the column, in the panel's colour once the window shows.
   DevicePoint panel() const { return {left + kDx + 35, top + kDy + 120}; }
@@ -187,7 +189,7 @@ struct Board {
   }
 };
 
-Board boardOf(int n, int left, int top) {
+Board boardOf(int n, int left, int top, int level = 0) {
   Board board;
   board.left = left;
   board.top = top;
@@ -195,7 +197,7 @@ Board boardOf(int n, int left, int top) {
   GameSession session;
   GridCollection& collection = session.collection;
   collection.fillCatalogue();
-  if (!collection.loadBuiltinGrid(session.board, collection.catalogueKey(n))) return board;
+  if (!collection.loadBuiltinGrid(session.board, collection.catalogueKey(n), level)) return board;
   session.board.setCellSizePx(kMinCellSize);
   Grid& grid = session.grid;
   grid.prepareForPlay();
@@ -210,6 +212,9 @@ Board boardOf(int n, int left, int top) {
     return DevicePoint{left + kDx + board.layout.originX + grid.cellX(c),
                        top + kDy + board.layout.originY - grid.cellY(c)};
   };
+  for (int c = 1; c <= grid.cellCount(); ++c) {
+    if (grid.cellIsEmpty(c)) board.toPlay.emplace_back(screenOf(c), grid.cellRecord(c)->solution);
+  }
   for (int c = 1; c <= grid.cellCount() && !board.cellForOne; ++c) {
     if (grid.cellIsEmpty(c) && isAllowed(grid, c, 1)) {
       board.cellForOne = screenOf(c);
@@ -541,6 +546,64 @@ TEST_F(GameOnX, TwoGamesInOneFolderSaveInTurnAndKeepEachOthersGrids) {
   EXPECT_EQ(endWithXAndYes(x, first, one), 0);
   EXPECT_EQ(endWithXAndYes(x, second, two), 0);
   EXPECT_EQ(entryCount(), 1) << "the file alone, nothing left of the saves";
+}
+
+// A player's first hour: grid 1 at level 4 from the level text's menu, played to the end, its
+// congratulation and the offer to save taken; the file keeps the level and the best time.
+TEST_F(GameOnX, GridOneAtAnotherLevelPlayedToTheEndKeepsItsBestTime) {
+  const testing::XServer x;
+  ASSERT_NE(x.display, nullptr) << "no X server: this test runs under tests/with-xvfb.sh";
+  const Board own = boardOf(1, kLeft, kTop);
+  const Board atFour = boardOf(1, kLeft, kTop, 4);
+  ASSERT_TRUE(own.layout.placed && atFour.layout.placed);
+  ASSERT_GT(atFour.toPlay.size(), own.toPlay.size()) << "level 4 gives fewer numbers";
+  writeBytes(kPreferencesFile, "usr=the player's own\r\n");
+  Program program(native(""), frenchEnvironment());
+  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return shows(x, own); }));
+
+  // The menu opens under the level text; the fourth item is level 4.
+  const DevicePoint level{kLeft + kDx + kToolbarCentreX, kTop + kDy + own.column.levelTextY};
+  const DevicePoint inMenu{level.x + 40, level.y + 25};
+  const unsigned long before = x.pixel(inMenu.x, inMenu.y);
+  x.clickAt(level.x, level.y);
+  ASSERT_TRUE(within(std::chrono::seconds(10), [&] { return x.pixel(inMenu.x, inMenu.y) != before; }))
+      << "the level menu";
+  for (int i = 0; i < 4; ++i)
+    x.typeKey(XK_Down);
+  x.typeKey(XK_Return);
+  // A number given at the grid's own level is no longer there.
+  const auto givenOnlyAtOwn = std::ranges::find_if(atFour.toPlay, [&](const auto& cell) {
+    return std::ranges::find(own.toPlay, cell) == own.toPlay.end();
+  });
+  ASSERT_NE(givenOnlyAtOwn, atFour.toPlay.end());
+  const DevicePoint emptied = givenOnlyAtOwn->first;
+  EXPECT_TRUE(within(std::chrono::seconds(10), [&] {
+    return x.pixelsNear(emptied.x, emptied.y, onScreen(displayPalette().given), 8) == 0;
+  })) << "the grid at level 4";
+
+  for (const auto& [cell, number] : atFour.toPlay) {
+    x.typeKey(XK_0 + number);
+    x.clickAt(cell.x, cell.y);
+    ASSERT_TRUE(within(std::chrono::seconds(10), [&] { return playersPixels(x, cell) > 10; }))
+        << "the player's " << number << " at " << cell.x << "," << cell.y;
+  }
+  EXPECT_TRUE(answer(x, program, XK_Return)) << "the congratulation";
+  EXPECT_TRUE(answerYes(x, program)) << "the offer to save the solved grid";
+  ASSERT_TRUE(within(std::chrono::seconds(10), [&] {
+    return readBytes(kPreferencesFile).find("\r\nbest1:4=") != std::string::npos;
+  })) << readBytes(kPreferencesFile);
+  const std::string saved = readBytes(kPreferencesFile);
+  EXPECT_NE(saved.find("\r\nlvl1=4\r\n"), std::string::npos) << saved;
+  const std::size_t best = saved.find("\r\nbest1:4=") + 10;
+  const std::size_t end = saved.find("\r\n", best);
+  const std::string seconds = saved.substr(best, end - best);
+  EXPECT_FALSE(seconds.empty());
+  EXPECT_TRUE(std::ranges::all_of(seconds, [](char c) { return c >= '0' && c <= '9'; })) << saved;
+  EXPECT_LT(saved.find("\r\ngv1:A="), best) << "after the saved games";
+  EXPECT_EQ(saved.substr(end), "\r\nusr=the player's own\r\n") << "before the user lines";
+
+  EXPECT_EQ(endWithXAndYes(x, own, program), 0);
 }
 
 TEST_F(GameOnX, WithStandardErrorClosedItStillShowsItsWindow) {
