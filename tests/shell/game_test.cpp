@@ -616,6 +616,12 @@ TEST_F(Game, TheLevelTextOpensTheLevelsAndTheSolvedTickFollowsTheLevel) {
   EXPECT_EQ(pixelsNear(marker, kPanelTextColour, 5), markerInk) << "the marker stays whole";
   const ControlSpec& gr2 = *column.find(ToolbarControl::kGrid2);
   EXPECT_EQ(pixelsNear({gr2.x - 5, gr2.y + gr2.height / 2}, kSolvedMarkColour, 5), 0);
+  // The grid's facts end with its best time.
+  answers.queue(kAnswerCancel);
+  command(kIdInfo);
+  const std::vector<ShownBox> facts = takeBoxes();
+  ASSERT_EQ(facts.size(), 1U);
+  EXPECT_TRUE(facts[0].text.ends_with("\nMeilleur temps au niveau 2 : 1mn 05s")) << facts[0].text;
 
   // Level 3 for the solved grid: the menu, then the question, since the grid has moves.
   MenuAnswers menus;
