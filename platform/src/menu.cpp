@@ -2,6 +2,7 @@
 #include "platform/menu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 
 #include "platform/app.h"
@@ -19,8 +20,10 @@ int popUpMenu(const std::vector<MenuItem>& items, DevicePoint screen) {
   if (menuHook != nullptr) return menuHook->answer(items, screen);
   ensureApplication();
   QMenu menu;
+  QActionGroup choices(&menu);
   for (const MenuItem& item : items) {
     QAction* action = menu.addAction(qtString(item.text));
+    if (item.choice) choices.addAction(action);
     action->setCheckable(item.checkable);
     action->setChecked(item.checkable && item.checked);
     action->setData(item.id);

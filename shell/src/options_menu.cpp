@@ -46,7 +46,8 @@ std::vector<MenuItem> levelMenu(const std::vector<int>& levels, int own, int inP
   for (const int level : levels) {
     std::string text = (english ? "Level " : "Niveau ") + std::to_string(level);
     if (level == own) text += english ? " (the grid's own)" : " (celui de la grille)";
-    items.push_back({.id = level, .text = std::move(text), .checked = level == inPlay});
+    items.push_back(
+        {.id = level, .text = std::move(text), .checked = level == inPlay, .choice = true});
   }
   return items;
 }

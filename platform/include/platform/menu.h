@@ -15,6 +15,8 @@ struct MenuItem {
   bool checked = false;
   // A check item; otherwise a plain command.
   bool checkable = true;
+  // One of a set of choices, of which one only is checked: the items so marked show as such.
+  bool choice = false;
 };
 
 // Shows the menu with its top left corner at a screen point, with the keyboard (arrows,
