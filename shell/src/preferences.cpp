@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "content/grid_collection.h"
 #include "content/start_names.h"
+#include "game/levels.h"
 #include "sys/line_file.h"
 #include "sys/whole_file.h"
 #include "text/numeric.h"
@@ -35,6 +37,20 @@ Text stateKey(int n, char letter) {
 Text timeKey(int n) {
   Text key("tps");
   key.append(numberText(n));
+  return key;
+}
+
+// "lvl3": the key of the level grid n is played at.
+Text levelKey(int n) {
+  Text key("lvl");
+  key.append(numberText(n));
+  return key;
+}
+
+// "best3:5": the key of grid n's best time at level.
+Text bestKey(int n, int level) {
+  Text key("best");
+  key.append(numberText(n), ":", numberText(level));
   return key;
 }
 
@@ -131,6 +147,19 @@ Text earlierFormatState(const TextList& lines) {
   return state;
 }
 
+// A line without a value is no best time, as no line is.
+BestTimes bestTimesOf(const TextList& lines) {
+  BestTimes best;
+  Text value;
+  for (int n = 1; n <= kBuiltinGridCount; ++n) {
+    for (int level = kMinLevel; level <= kMaxLevel; ++level) {
+      if (getValue(lines, bestKey(n, level), value) == 0 || value.isEmpty()) continue;
+      best.set(n, level, std::max<std::int32_t>(0, popInteger(value)));
+    }
+  }
+  return best;
+}
+
 // The record of fileLines (the file's lines in its own order), for settings that the file
 // leaves out keeping the values of start.
 PreferencesRecord recordOf(const TextList& fileLines, const PreferencesRecord& start) {
@@ -174,6 +203,12 @@ PreferencesRecord recordOf(const TextList& fileLines, const PreferencesRecord& s
     setEntry(record.states, gridRead, earlierFormatState(lines));
   }
   record.currentGridNumber = gridRead > 0 ? gridRead : 1;
+  for (int n = 1; n <= kBuiltinGridCount; ++n) {
+    // A level that names none is the collection's own.
+    const std::int32_t level = getInteger(lines, levelKey(n));
+    record.gridLevels[n - 1] = level >= kMinLevel && level <= kMaxLevel ? level : 0;
+  }
+  record.bestTimes = bestTimesOf(lines);
   return record;
 }
 
@@ -183,7 +218,7 @@ PreferencesRecord recordOfLines(std::string_view bytes, const PreferencesRecord&
   return recordOf(fileLines, start);
 }
 
-// The settings, saved states and user lines, which a record and the state name alike.
+// The settings, levels, best times and user lines, which a record and the state name alike.
 template <typename From, typename To>
 void copyFileItems(const From& from, To& to) {
   to.englishUi = from.englishUi;
@@ -197,6 +232,8 @@ void copyFileItems(const From& from, To& to) {
   to.showClash = from.showClash;
   to.candidatesOnly = from.candidatesOnly;
   to.cleanMarks = from.cleanMarks;
+  to.gridLevels = from.gridLevels;
+  to.bestTimes = from.bestTimes;
   to.userLines = from.userLines;
 }
 
@@ -334,6 +371,12 @@ TextList preferencesLines(const PreferencesRecord& record) {
     const bool on = record.*option.inRecord;
     if (on != option.byDefault) setValue(lines, option.key, on ? "1" : "0");
   }
+  // The collection's own level is no line, so a player who never picks one keeps the file as
+  // earlier versions wrote it.
+  for (int n = 1; n <= kBuiltinGridCount; ++n) {
+    const int level = record.gridLevels[n - 1];
+    if (level != 0) setValue(lines, levelKey(n), numberText(level));
+  }
 
   for (int n = 1; n <= record.states.count(); ++n) {
     appendStateLines(lines, n, record.states.item(n));
@@ -343,6 +386,16 @@ TextList preferencesLines(const PreferencesRecord& record) {
     Text line = timeKey(n);
     line.append("=", numberText(seconds));
     lines.append(std::move(line));
+  }
+  // Records, not running times: written whether the chronometer is on or not.
+  for (int n = 1; n <= kBuiltinGridCount; ++n) {
+    for (int level = kMinLevel; level <= kMaxLevel; ++level) {
+      const std::optional<std::int32_t> seconds = record.bestTimes.of(n, level);
+      if (!seconds) continue;
+      Text line = bestKey(n, level);
+      line.append("=", numberText(*seconds));
+      lines.append(std::move(line));
+    }
   }
   lines.appendAllFrom(record.userLines);
   return lines;
@@ -360,6 +413,8 @@ Text absoluteText(TextView path) {
 PreferencesLoad PreferencesFile::load(ShellState& state, GridStopwatches& stopwatches) {
   state.currentGridNumber = 0;
   state.savedGridStates.clear();
+  // A level belongs to its grid's saved game.
+  state.gridLevels = {};
   state.layoutValid = false;
   std::string bytes;
   const WholeRead read = readWholeFile(bytes, path_, kMaxPreferencesBytes);

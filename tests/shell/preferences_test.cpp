@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "content/start_names.h"
 #include "game/game_state.h"
 #include "game/grid.h"
+#include "game/levels.h"
 #include "sys/line_file.h"
 #include "sys/whole_file.h"
 #include "temp_folder.h"
@@ -46,6 +50,21 @@ void setTimesOf(GridStopwatches& stopwatches, const Times& seconds) {
     if (n <= static_cast<int>(seconds.size())) stopwatches.of(n).addSeconds(seconds[n - 1]);
   }
 }
+
+// Every best time as "grid:level=seconds", grid then level ascending.
+Strings bestsOf(const BestTimes& best) {
+  Strings all;
+  for (int grid = 1; grid <= kBuiltinGridCount; ++grid) {
+    for (int level = kMinLevel; level <= kMaxLevel; ++level) {
+      if (const std::optional<std::int32_t> seconds = best.of(grid, level))
+        all.push_back(std::to_string(grid) + ":" + std::to_string(level) + "=" +
+                      std::to_string(*seconds));
+    }
+  }
+  return all;
+}
+
+using Levels = std::array<int, kBuiltinGridCount>;
 
 void setStates(ShellState& state, const Strings& entries) {
   state.savedGridStates.clear();
@@ -439,6 +458,70 @@ TEST_F(PreferencesTest, ASavedFileReadsBackAsItWasAndSavesAgainByteForByte) {
       EXPECT_EQ(stopwatches.of(n).elapsedSeconds(), seconds) << c.grid << " " << n;
     }
     EXPECT_EQ(save(back, "second.TXT"), first) << c.grid;
+  }
+}
+
+// Level lines sort in among the settings; best lines follow every grid's game, before the
+// user lines, and stay while the chronometer is off.
+TEST_F(PreferencesTest, LevelsAndBestTimesAreLinesInTheirPlacesAndReadBack) {
+  for (const bool chrono : {true, false}) {
+    ShellState state;
+    state.currentGridNumber = 3;
+    state.chronoEnabled = chrono;
+    setStates(state, {"", "ABC", "", "H11K"});
+    setTimes({0, 12, 0, 3600, 0});
+    state.gridLevels = {0, 5, 0, 0, 7};
+    state.bestTimes.set(5, 7, 0);
+    state.bestTimes.set(2, 5, 754);
+    state.bestTimes.set(1, 1, 30);
+    state.bestTimes.set(2, 1, 2147483647);
+    state.userLines.append("usr=mine");
+
+    std::string settings = settingLines(3, false, 40, 60, 60, chrono);
+    settings.insert(settings.find("tca="), "lvl2=5\r\nlvl5=7\r\n");
+    const std::string games = chrono ? "gv2:A=ABC\r\ntps2=12\r\ngv4:A=H11K\r\ntps4=3600\r\n"
+                                     : "gv2:A=ABC\r\ngv4:A=H11K\r\n";
+    std::string expected = headerLines();
+    expected.append(settings).append(games).append(
+        "best1:1=30\r\nbest2:1=2147483647\r\nbest2:5=754\r\nbest5:7=0\r\nusr=mine\r\n");
+    const std::string bytes = save(state);
+    EXPECT_EQ(bytes, expected) << chrono;
+
+    const ShellState back = readBack("out.TXT");
+    EXPECT_EQ(back.gridLevels, state.gridLevels) << chrono;
+    EXPECT_EQ(bestsOf(back.bestTimes), bestsOf(state.bestTimes)) << chrono;
+    EXPECT_EQ(entriesOf(back.userLines), Strings{"usr=mine"}) << chrono;
+    EXPECT_EQ(save(back, "again.TXT"), bytes) << chrono;
+  }
+}
+
+TEST_F(PreferencesTest, LevelAndBestLinesReadWithTheirRules) {
+  struct Case {
+    const char* file;
+    Levels levels;
+    Strings bests;
+  };
+  const Case cases[] = {
+      {"", {}, {}},
+      // Only 1 to 7 names a level; anything else is the collection's own.
+      {"lvl1=1\r\nlvl2=7\r\nlvl3=8\r\nlvl4=0\r\nlvl5=-3\r\n", {1, 7, 0, 0, 0}, {}},
+      {"lvl1=\r\nlvl2=abc\r\nlvl3=5x\r\nLVL4=2\r\n  lvl5=4\r\nlvl6=3\r\n", {0, 0, 5, 2, 4}, {}},
+      // A longer key or one spelt otherwise is not grid 1's.
+      {"lvl10=4\r\nlvl1 =3\r\nlvl01=2\r\n", {}, {}},
+      // Two lines with one key: the one that sorts first counts.
+      {"lvl2=3\r\nlvl2=2\r\n", {0, 2, 0, 0, 0}, {}},
+      // A line without a value is no best; a value below zero or no number is 0 seconds.
+      {"best1:1=30\r\nbest1:2=\r\nbest2:3=-5\r\nbest2:4=abc\r\nBEST5:7=12x\r\n",
+       {},
+       {"1:1=30", "2:3=0", "2:4=0", "5:7=12"}},
+      // No such grid or level, and keys that only start like a real one.
+      {"best6:1=9\r\nbest4:0=9\r\nbest3:8=9\r\nbest1:10=7\r\nbest1:1 =5\r\nbest11:1=4\r\n", {}, {}},
+      {"best3:3=20\r\nbest3:3=100\r\n", {}, {"3:3=100"}},
+  };
+  for (const Case& c : cases) {
+    const ShellState state = read(c.file);
+    EXPECT_EQ(state.gridLevels, c.levels) << c.file;
+    EXPECT_EQ(bestsOf(state.bestTimes), c.bests) << c.file;
   }
 }
 

@@ -1,5 +1,6 @@
-// The preferences and game-state file: the player's settings, the grid in play, and each
-// built-in grid's saved game and time, kept between runs in one line file.
+// The preferences and game-state file: the player's settings, the grid in play, each
+// built-in grid's saved game, time and level, and the best times, kept between runs in one
+// line file.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "content/grid_collection.h"
+#include "shell/best_times.h"
 #include "shell/shell_state.h"
 #include "sys/whole_file.h"
 #include "text/text.h"
@@ -42,6 +44,9 @@ struct PreferencesRecord {
   std::array<std::int32_t, kBuiltinGridCount> seconds{};
   // The file gave every grid its state and time (its current format).
   bool everyGrid = false;
+  // Index n - 1: the level grid n is played at, 0 for the collection's own, as gridLevels.
+  std::array<int, kBuiltinGridCount> gridLevels{};
+  BestTimes bestTimes;
   TextList userLines;
 };
 
