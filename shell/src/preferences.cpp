@@ -204,6 +204,7 @@ PreferencesRecord recordOf(const TextList& fileLines, const PreferencesRecord& s
   }
   record.currentGridNumber = gridRead > 0 ? gridRead : 1;
   for (int n = 1; n <= kBuiltinGridCount; ++n) {
+    record.levelLines[n - 1] = keyIndex(lines, levelKey(n)) > 0;
     // A level that names none is the collection's own.
     const std::int32_t level = getInteger(lines, levelKey(n));
     record.gridLevels[n - 1] = level >= kMinLevel && level <= kMaxLevel ? level : 0;
@@ -262,24 +263,45 @@ void applyRecord(ShellState& state, GridStopwatches& stopwatches, const Preferen
   }
 }
 
-// Grid n as a save writes it: its state, and its time when the file will hold one.
+// Grid n as a save writes it: its state, its time when the file will hold one, and the level
+// its state was played at.
 struct GridGame {
   std::string state;
   std::int32_t seconds = 0;
+  int level = 0;
   bool operator==(const GridGame&) const = default;
+  bool sameGame(const GridGame& other) const {
+    return state == other.state && level == other.level;
+  }
 };
 
 GridGame gridGameOf(const PreferencesRecord& record, int n) {
   GridGame game;
+  if (n <= kBuiltinGridCount) game.level = record.gridLevels[n - 1];
   if (n > record.states.count()) return game;
   game.state = TextView(record.states.item(n)).view();
   if (record.chronoEnabled && n <= kBuiltinGridCount) game.seconds = record.seconds[n - 1];
   return game;
 }
 
-void setGridGame(PreferencesRecord& record, int n, const PreferencesRecord& from) {
+void setGridGame(PreferencesRecord& record, int n, const PreferencesRecord& from, int level) {
+  if (n <= kBuiltinGridCount) record.gridLevels[n - 1] = level;
+  // A grid neither side lists has no game to take, only its level.
+  if (n > record.states.count() && n > from.states.count()) return;
   setEntry(record.states, n, from.states.item(n));
   if (n <= kBuiltinGridCount) record.seconds[n - 1] = from.seconds[n - 1];
+}
+
+// Each grid and level's faster best; where one side has none, the other's.
+BestTimes fasterOf(const BestTimes& a, const BestTimes& b) {
+  BestTimes best = a;
+  for (int n = 1; n <= kBuiltinGridCount; ++n) {
+    for (int level = kMinLevel; level <= kMaxLevel; ++level) {
+      if (const std::optional<std::int32_t> seconds = b.of(n, level))
+        best.record(n, level, *seconds);
+    }
+  }
+  return best;
 }
 
 bool sameLines(const TextList& a, const TextList& b) {
@@ -295,9 +317,10 @@ void keepUnchanged(T& merged, const T& mine, const T& base, const T& now) {
   merged = mine == base ? now : mine;
 }
 
-// mine over now: what mine changed since base, and the rest as now has it. replaced gets
-// the grids whose moves now and mine both changed, in different ways. taken gets the grids
-// taken from now that differ from base.
+// mine over now: what mine changed since base, and the rest as now has it; the best times
+// of both. A grid's level goes with its state. replaced gets the grids whose game (moves or
+// level) now and mine both changed, in different ways. taken gets the grids taken from now
+// that differ from base.
 PreferencesRecord merge(const PreferencesRecord& mine, const PreferencesRecord& base,
                         const PreferencesRecord& now, std::vector<int>& replaced,
                         std::vector<int>& taken) {
@@ -316,24 +339,32 @@ PreferencesRecord merge(const PreferencesRecord& mine, const PreferencesRecord& 
                   now.*option.inRecord);
   }
   if (sameLines(mine.userLines, base.userLines)) merged.userLines = now.userLines;
+  // A best time is a record: another game's or a rewrite that dropped them never loses one.
+  merged.bestTimes = fasterOf(mine.bestTimes, now.bestTimes);
 
-  const int grids = std::max(mine.states.count(), now.states.count());
+  // Every built-in grid, even one neither side lists, may have its level changed.
+  const int grids = std::max({mine.states.count(), now.states.count(), kBuiltinGridCount});
   for (int n = 1; n <= grids; ++n) {
     const GridGame ours = gridGameOf(mine, n);
     const GridGame before = gridGameOf(base, n);
-    const GridGame theirs = gridGameOf(now, n);
+    GridGame theirs = gridGameOf(now, n);
+    // No level line: most likely an earlier version, which knows no levels, rewrote the
+    // file. A grid it left as it was keeps its level; one it played is at the collection's
+    // own, the only one it knows.
+    if (n <= kBuiltinGridCount && !now.levelLines[n - 1] && theirs.state == before.state)
+      theirs.level = before.level;
     bool takeTheirs = false;
-    if (ours.state != before.state) {
-      // Moves made here win; the player is told when they replace moves saved elsewhere.
-      if (theirs.state != before.state && theirs.state != ours.state) replaced.push_back(n);
+    if (!ours.sameGame(before)) {
+      // Moves made here win; the player is told when they replace a game saved elsewhere.
+      if (!theirs.sameGame(before) && !theirs.sameGame(ours)) replaced.push_back(n);
     } else if (ours.seconds != before.seconds) {
-      // A grid only looked at here yields to moves saved elsewhere.
-      takeTheirs = theirs.state != before.state;
+      // A grid only looked at here yields to a game saved elsewhere.
+      takeTheirs = !theirs.sameGame(before);
     } else {
       takeTheirs = true;
     }
     if (!takeTheirs) continue;
-    setGridGame(merged, n, now);
+    setGridGame(merged, n, now, theirs.level);
     if (theirs != before) taken.push_back(n);
   }
   return merged;
@@ -455,10 +486,14 @@ PreferencesSave PreferencesFile::save(ShellState& state, GridStopwatches& stopwa
   // Another game's grids come into this one, but for the board in play.
   for (const int n : taken) {
     if (n == state.currentGridNumber) continue;
+    if (n <= kBuiltinGridCount) state.gridLevels[n - 1] = written.gridLevels[n - 1];
+    // A grid taken for its level alone has no entry to fill.
+    if (n > written.states.count()) continue;
     setEntry(state.savedGridStates, n, written.states.item(n));
     if (n <= kBuiltinGridCount) setGridTime(stopwatches, n, written.seconds[n - 1]);
   }
   state.userLines = written.userLines;
+  state.bestTimes = written.bestTimes;
   base_ = recordOf(state, stopwatches);
   return result;
 }

@@ -762,6 +762,107 @@ TEST_F(PreferencesTest, AnOptionOnlyAnotherGameChangedIsKept) {
   EXPECT_EQ(gridLine(bytes, "htnt"), "htnt=0");
 }
 
+// A version that knows neither levels nor best times rewrites the file without their lines.
+TEST_F(PreferencesTest, AnEarlierVersionsRewriteKeepsTheBestsAndTheLevelsOfGridsItLeft) {
+  writeBytes(kFile,
+             "ver=3.6\r\ngri=1\r\nlvl1=5\r\nlvl2=3\r\nlvl4=2\r\ngv1:A=AB\r\ngv2:A=CD\r\n"
+             "tps1=10\r\nbest1:5=100\r\nbest2:3=200\r\n");
+  OtherGame game(pathOf(kFile));
+  game.load();
+  const BestTimes bests = game.state.bestTimes;
+  // Meanwhile the earlier version looked at grid 1 and played grid 2.
+  writeBytes(kFile, "ver=3.6\r\ngri=2\r\ngv1:A=AB\r\ngv2:A=CDEF\r\ntps1=50\r\ntps2=40\r\n");
+  game.state.gridLevels[2] = 6;
+  game.playOn(3, "GG", 5);
+  const PreferencesSave saved = game.save();
+  ASSERT_TRUE(saved.written);
+  EXPECT_TRUE(saved.replacedGrids.empty());
+
+  const std::string bytes = readBytes(kFile);
+  EXPECT_EQ(gridLine(bytes, "lvl1"), "lvl1=5") << "only looked at: its level stays";
+  EXPECT_EQ(gridLine(bytes, "tps1"), "tps1=50");
+  EXPECT_EQ(gridLine(bytes, "lvl2"), "") << "played at the collection's own level";
+  EXPECT_EQ(gridLine(bytes, "gv2:A"), "gv2:A=CDEF");
+  EXPECT_EQ(gridLine(bytes, "lvl3"), "lvl3=6");
+  EXPECT_EQ(gridLine(bytes, "lvl4"), "lvl4=2") << "a grid without a game keeps its level too";
+  EXPECT_EQ(gridLine(bytes, "best1:5"), "best1:5=100");
+  EXPECT_EQ(gridLine(bytes, "best2:3"), "best2:3=200");
+  EXPECT_EQ(game.state.gridLevels, (Levels{5, 0, 6, 2, 0}));
+  EXPECT_EQ(TextView(game.state.savedGridStates.item(2)).view(), "CDEF");
+  EXPECT_EQ(game.state.bestTimes, bests);
+}
+
+TEST_F(PreferencesTest, AGridsLevelTravelsWithItsGameBetweenTwoGames) {
+  writeBytes(kFile, "ver=3.6\r\ngri=1\r\n");
+  OtherGame a(pathOf(kFile));
+  OtherGame b(pathOf(kFile));
+  a.load();
+  b.load();
+  a.state.gridLevels[1] = 4;
+  a.playOn(2, "AB", 3);
+  ASSERT_TRUE(a.save().written);
+  b.state.cellSize = 60;
+  ASSERT_TRUE(b.save().written);
+  std::string bytes = readBytes(kFile);
+  EXPECT_EQ(gridLine(bytes, "lvl2"), "lvl2=4");
+  EXPECT_EQ(gridLine(bytes, "gv2:A"), "gv2:A=AB");
+  EXPECT_EQ(b.state.gridLevels, (Levels{0, 4, 0, 0, 0})) << "taken with the grid";
+
+  // The same moves at another level are another game: this game's wins, and is told.
+  a.state.gridLevels[3] = 2;
+  a.playOn(4, "XY", 1);
+  ASSERT_TRUE(a.save().written);
+  b.state.gridLevels[3] = 3;
+  b.playOn(4, "XY", 1);
+  const PreferencesSave replaced = b.save();
+  ASSERT_TRUE(replaced.written);
+  EXPECT_EQ(replaced.replacedGrids, std::vector<int>{4});
+  bytes = readBytes(kFile);
+  EXPECT_EQ(gridLine(bytes, "lvl4"), "lvl4=3");
+
+  // A level changed elsewhere on a grid this game only looked at comes with the grid.
+  b.state.gridLevels[3] = 0;
+  b.playOn(4, "", 0);
+  ASSERT_TRUE(b.save().written);
+  a.lookAt(4, 30);
+  a.state.currentGridNumber = 1;
+  ASSERT_TRUE(a.save().written);
+  EXPECT_EQ(gridLine(readBytes(kFile), "lvl4"), "");
+  EXPECT_EQ(a.state.gridLevels, (Levels{0, 4, 0, 0, 0}));
+}
+
+// Neither this game (no file at its start) nor the file lists a game for grid 4.
+TEST_F(PreferencesTest, ALevelWrittenByHandForAGridWithoutAGameIsKept) {
+  OtherGame game(pathOf(kFile));
+  game.load();
+  writeBytes(kFile, "lvl4=3\r\n");
+  ASSERT_TRUE(game.save().written);
+  EXPECT_EQ(gridLine(readBytes(kFile), "lvl4"), "lvl4=3");
+  EXPECT_EQ(game.state.gridLevels, (Levels{0, 0, 0, 3, 0}));
+}
+
+TEST_F(PreferencesTest, TheFasterBestTimeWinsWhicheverGameHoldsIt) {
+  writeBytes(kFile, "ver=3.6\r\ngri=1\r\nbest1:1=100\r\nbest2:2=50\r\n");
+  OtherGame a(pathOf(kFile));
+  OtherGame b(pathOf(kFile));
+  a.load();
+  b.load();
+  b.state.bestTimes.record(1, 1, 80);
+  b.state.bestTimes.record(3, 1, 70);
+  ASSERT_TRUE(b.save().written);
+  a.state.bestTimes.record(2, 2, 40);
+  a.state.bestTimes.record(1, 1, 90);
+  ASSERT_TRUE(a.save().written);
+  const Strings merged = {"1:1=80", "2:2=40", "3:1=70"};
+  EXPECT_EQ(bestsOf(a.state.bestTimes), merged) << "the game knows them after its save";
+  // The other game's slower 2:2 yields to the file's.
+  ASSERT_TRUE(b.save().written);
+  EXPECT_EQ(bestsOf(b.state.bestTimes), merged);
+  const std::string bytes = readBytes(kFile);
+  EXPECT_NE(bytes.find("\r\nbest1:1=80\r\nbest2:2=40\r\nbest3:1=70\r\n"), std::string::npos)
+      << bytes;
+}
+
 TEST_F(PreferencesTest, ASingleGameWritesWhatAOneOffSaveWrites) {
   writeBytes(kFile, "ver=3.6\r\ngri=2\r\ntca=47\r\ntop=0\r\ngv2:A=AB\r\ntps2=5\r\nusr=x\r\n");
   OtherGame game(pathOf(kFile));
