@@ -1,7 +1,7 @@
 // Fuzz target: a preferences file loaded, saved and loaded again, which must give the
-// same settings, saved games, times (kept while the chronometer is on) and user lines; then
-// a game's save merged over the same bytes written meanwhile by another program, which must
-// keep this game's change and the other's user lines.
+// same settings, saved games, times (kept while the chronometer is on), user lines, levels
+// and best times; then a game's save merged over the same bytes written meanwhile by
+// another program, which must keep this game's change and the other's user lines.
 #include <unistd.h>
 
 #include <cstdio>
@@ -31,6 +31,14 @@ std::string describe(const qiro::ShellState& state, qiro::GridStopwatches& stopw
     out << "time " << stopwatches.of(g).elapsedSeconds() << '\n';
   for (const qiro::Text& line : state.userLines)
     out << "user " << line.view() << '\n';
+  for (int g = 1; g <= qiro::kBuiltinGridCount; ++g)
+    out << "level " << state.gridLevels[g - 1] << '\n';
+  for (int g = 1; g <= qiro::kBuiltinGridCount; ++g) {
+    for (int level = qiro::kMinLevel; level <= qiro::kMaxLevel; ++level) {
+      if (const auto seconds = state.bestTimes.of(g, level))
+        out << "best " << g << ':' << level << ' ' << *seconds << '\n';
+    }
+  }
   return out.str();
 }
 

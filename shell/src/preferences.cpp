@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "content/grid_collection.h"
 #include "content/start_names.h"
+#include "game/levels.h"
 #include "sys/line_file.h"
 #include "sys/whole_file.h"
 #include "text/numeric.h"
@@ -35,6 +37,20 @@ Text stateKey(int n, char letter) {
 Text timeKey(int n) {
   Text key("tps");
   key.append(numberText(n));
+  return key;
+}
+
+// "lvl3": the key of the level grid n is played at.
+Text levelKey(int n) {
+  Text key("lvl");
+  key.append(numberText(n));
+  return key;
+}
+
+// "best3:5": the key of grid n's best time at level.
+Text bestKey(int n, int level) {
+  Text key("best");
+  key.append(numberText(n), ":", numberText(level));
   return key;
 }
 
@@ -131,6 +147,19 @@ Text earlierFormatState(const TextList& lines) {
   return state;
 }
 
+// A line without a value is no best time, as no line is.
+BestTimes bestTimesOf(const TextList& lines) {
+  BestTimes best;
+  Text value;
+  for (int n = 1; n <= kBuiltinGridCount; ++n) {
+    for (int level = kMinLevel; level <= kMaxLevel; ++level) {
+      if (getValue(lines, bestKey(n, level), value) == 0 || value.isEmpty()) continue;
+      best.set(n, level, std::max<std::int32_t>(0, popInteger(value)));
+    }
+  }
+  return best;
+}
+
 // The record of fileLines (the file's lines in its own order), for settings that the file
 // leaves out keeping the values of start.
 PreferencesRecord recordOf(const TextList& fileLines, const PreferencesRecord& start) {
@@ -174,6 +203,13 @@ PreferencesRecord recordOf(const TextList& fileLines, const PreferencesRecord& s
     setEntry(record.states, gridRead, earlierFormatState(lines));
   }
   record.currentGridNumber = gridRead > 0 ? gridRead : 1;
+  for (int n = 1; n <= kBuiltinGridCount; ++n) {
+    record.levelLines[n - 1] = keyIndex(lines, levelKey(n)) > 0;
+    // A level that names none is the collection's own.
+    const std::int32_t level = getInteger(lines, levelKey(n));
+    record.gridLevels[n - 1] = level >= kMinLevel && level <= kMaxLevel ? level : 0;
+  }
+  record.bestTimes = bestTimesOf(lines);
   return record;
 }
 
@@ -183,7 +219,7 @@ PreferencesRecord recordOfLines(std::string_view bytes, const PreferencesRecord&
   return recordOf(fileLines, start);
 }
 
-// The settings, saved states and user lines, which a record and the state name alike.
+// The settings, levels, best times and user lines, which a record and the state name alike.
 template <typename From, typename To>
 void copyFileItems(const From& from, To& to) {
   to.englishUi = from.englishUi;
@@ -197,6 +233,8 @@ void copyFileItems(const From& from, To& to) {
   to.showClash = from.showClash;
   to.candidatesOnly = from.candidatesOnly;
   to.cleanMarks = from.cleanMarks;
+  to.gridLevels = from.gridLevels;
+  to.bestTimes = from.bestTimes;
   to.userLines = from.userLines;
 }
 
@@ -225,24 +263,45 @@ void applyRecord(ShellState& state, GridStopwatches& stopwatches, const Preferen
   }
 }
 
-// Grid n as a save writes it: its state, and its time when the file will hold one.
+// Grid n as a save writes it: its state, its time when the file will hold one, and the level
+// its state was played at.
 struct GridGame {
   std::string state;
   std::int32_t seconds = 0;
+  int level = 0;
   bool operator==(const GridGame&) const = default;
+  bool sameGame(const GridGame& other) const {
+    return state == other.state && level == other.level;
+  }
 };
 
 GridGame gridGameOf(const PreferencesRecord& record, int n) {
   GridGame game;
+  if (n <= kBuiltinGridCount) game.level = record.gridLevels[n - 1];
   if (n > record.states.count()) return game;
   game.state = TextView(record.states.item(n)).view();
   if (record.chronoEnabled && n <= kBuiltinGridCount) game.seconds = record.seconds[n - 1];
   return game;
 }
 
-void setGridGame(PreferencesRecord& record, int n, const PreferencesRecord& from) {
+void setGridGame(PreferencesRecord& record, int n, const PreferencesRecord& from, int level) {
+  if (n <= kBuiltinGridCount) record.gridLevels[n - 1] = level;
+  // A grid neither side lists has no game to take, only its level.
+  if (n > record.states.count() && n > from.states.count()) return;
   setEntry(record.states, n, from.states.item(n));
   if (n <= kBuiltinGridCount) record.seconds[n - 1] = from.seconds[n - 1];
+}
+
+// Each grid and level's faster best; where one side has none, the other's.
+BestTimes fasterOf(const BestTimes& a, const BestTimes& b) {
+  BestTimes best = a;
+  for (int n = 1; n <= kBuiltinGridCount; ++n) {
+    for (int level = kMinLevel; level <= kMaxLevel; ++level) {
+      if (const std::optional<std::int32_t> seconds = b.of(n, level))
+        best.record(n, level, *seconds);
+    }
+  }
+  return best;
 }
 
 bool sameLines(const TextList& a, const TextList& b) {
@@ -258,9 +317,10 @@ void keepUnchanged(T& merged, const T& mine, const T& base, const T& now) {
   merged = mine == base ? now : mine;
 }
 
-// mine over now: what mine changed since base, and the rest as now has it. replaced gets
-// the grids whose moves now and mine both changed, in different ways. taken gets the grids
-// taken from now that differ from base.
+// mine over now: what mine changed since base, and the rest as now has it; the best times
+// of both. A grid's level goes with its state. replaced gets the grids whose game (moves or
+// level) now and mine both changed, in different ways. taken gets the grids taken from now
+// that differ from base.
 PreferencesRecord merge(const PreferencesRecord& mine, const PreferencesRecord& base,
                         const PreferencesRecord& now, std::vector<int>& replaced,
                         std::vector<int>& taken) {
@@ -279,24 +339,32 @@ PreferencesRecord merge(const PreferencesRecord& mine, const PreferencesRecord& 
                   now.*option.inRecord);
   }
   if (sameLines(mine.userLines, base.userLines)) merged.userLines = now.userLines;
+  // A best time is a record: another game's or a rewrite that dropped them never loses one.
+  merged.bestTimes = fasterOf(mine.bestTimes, now.bestTimes);
 
-  const int grids = std::max(mine.states.count(), now.states.count());
+  // Every built-in grid, even one neither side lists, may have its level changed.
+  const int grids = std::max({mine.states.count(), now.states.count(), kBuiltinGridCount});
   for (int n = 1; n <= grids; ++n) {
     const GridGame ours = gridGameOf(mine, n);
     const GridGame before = gridGameOf(base, n);
-    const GridGame theirs = gridGameOf(now, n);
+    GridGame theirs = gridGameOf(now, n);
+    // No level line: most likely an earlier version, which knows no levels, rewrote the
+    // file. A grid it left as it was keeps its level; one it played is at the collection's
+    // own, the only one it knows.
+    if (n <= kBuiltinGridCount && !now.levelLines[n - 1] && theirs.state == before.state)
+      theirs.level = before.level;
     bool takeTheirs = false;
-    if (ours.state != before.state) {
-      // Moves made here win; the player is told when they replace moves saved elsewhere.
-      if (theirs.state != before.state && theirs.state != ours.state) replaced.push_back(n);
+    if (!ours.sameGame(before)) {
+      // Moves made here win; the player is told when they replace a game saved elsewhere.
+      if (!theirs.sameGame(before) && !theirs.sameGame(ours)) replaced.push_back(n);
     } else if (ours.seconds != before.seconds) {
-      // A grid only looked at here yields to moves saved elsewhere.
-      takeTheirs = theirs.state != before.state;
+      // A grid only looked at here yields to a game saved elsewhere.
+      takeTheirs = !theirs.sameGame(before);
     } else {
       takeTheirs = true;
     }
     if (!takeTheirs) continue;
-    setGridGame(merged, n, now);
+    setGridGame(merged, n, now, theirs.level);
     if (theirs != before) taken.push_back(n);
   }
   return merged;
@@ -334,6 +402,12 @@ TextList preferencesLines(const PreferencesRecord& record) {
     const bool on = record.*option.inRecord;
     if (on != option.byDefault) setValue(lines, option.key, on ? "1" : "0");
   }
+  // The collection's own level is no line, so a player who never picks one keeps the file as
+  // earlier versions wrote it.
+  for (int n = 1; n <= kBuiltinGridCount; ++n) {
+    const int level = record.gridLevels[n - 1];
+    if (level != 0) setValue(lines, levelKey(n), numberText(level));
+  }
 
   for (int n = 1; n <= record.states.count(); ++n) {
     appendStateLines(lines, n, record.states.item(n));
@@ -343,6 +417,16 @@ TextList preferencesLines(const PreferencesRecord& record) {
     Text line = timeKey(n);
     line.append("=", numberText(seconds));
     lines.append(std::move(line));
+  }
+  // Records, not running times: written whether the chronometer is on or not.
+  for (int n = 1; n <= kBuiltinGridCount; ++n) {
+    for (int level = kMinLevel; level <= kMaxLevel; ++level) {
+      const std::optional<std::int32_t> seconds = record.bestTimes.of(n, level);
+      if (!seconds) continue;
+      Text line = bestKey(n, level);
+      line.append("=", numberText(*seconds));
+      lines.append(std::move(line));
+    }
   }
   lines.appendAllFrom(record.userLines);
   return lines;
@@ -360,6 +444,8 @@ Text absoluteText(TextView path) {
 PreferencesLoad PreferencesFile::load(ShellState& state, GridStopwatches& stopwatches) {
   state.currentGridNumber = 0;
   state.savedGridStates.clear();
+  // A level belongs to its grid's saved game.
+  state.gridLevels = {};
   state.layoutValid = false;
   std::string bytes;
   const WholeRead read = readWholeFile(bytes, path_, kMaxPreferencesBytes);
@@ -400,10 +486,14 @@ PreferencesSave PreferencesFile::save(ShellState& state, GridStopwatches& stopwa
   // Another game's grids come into this one, but for the board in play.
   for (const int n : taken) {
     if (n == state.currentGridNumber) continue;
+    if (n <= kBuiltinGridCount) state.gridLevels[n - 1] = written.gridLevels[n - 1];
+    // A grid taken for its level alone has no entry to fill.
+    if (n > written.states.count()) continue;
     setEntry(state.savedGridStates, n, written.states.item(n));
     if (n <= kBuiltinGridCount) setGridTime(stopwatches, n, written.seconds[n - 1]);
   }
   state.userLines = written.userLines;
+  state.bestTimes = written.bestTimes;
   base_ = recordOf(state, stopwatches);
   return result;
 }

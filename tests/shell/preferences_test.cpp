@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "content/start_names.h"
 #include "game/game_state.h"
 #include "game/grid.h"
+#include "game/levels.h"
 #include "sys/line_file.h"
 #include "sys/whole_file.h"
 #include "temp_folder.h"
@@ -46,6 +50,21 @@ void setTimesOf(GridStopwatches& stopwatches, const Times& seconds) {
     if (n <= static_cast<int>(seconds.size())) stopwatches.of(n).addSeconds(seconds[n - 1]);
   }
 }
+
+// Every best time as "grid:level=seconds", grid then level ascending.
+Strings bestsOf(const BestTimes& best) {
+  Strings all;
+  for (int grid = 1; grid <= kBuiltinGridCount; ++grid) {
+    for (int level = kMinLevel; level <= kMaxLevel; ++level) {
+      if (const std::optional<std::int32_t> seconds = best.of(grid, level))
+        all.push_back(std::to_string(grid) + ":" + std::to_string(level) + "=" +
+                      std::to_string(*seconds));
+    }
+  }
+  return all;
+}
+
+using Levels = std::array<int, kBuiltinGridCount>;
 
 void setStates(ShellState& state, const Strings& entries) {
   state.savedGridStates.clear();
@@ -442,6 +461,70 @@ TEST_F(PreferencesTest, ASavedFileReadsBackAsItWasAndSavesAgainByteForByte) {
   }
 }
 
+// Level lines sort in among the settings; best lines follow every grid's game, before the
+// user lines, and stay while the chronometer is off.
+TEST_F(PreferencesTest, LevelsAndBestTimesAreLinesInTheirPlacesAndReadBack) {
+  for (const bool chrono : {true, false}) {
+    ShellState state;
+    state.currentGridNumber = 3;
+    state.chronoEnabled = chrono;
+    setStates(state, {"", "ABC", "", "H11K"});
+    setTimes({0, 12, 0, 3600, 0});
+    state.gridLevels = {0, 5, 0, 0, 7};
+    state.bestTimes.set(5, 7, 0);
+    state.bestTimes.set(2, 5, 754);
+    state.bestTimes.set(1, 1, 30);
+    state.bestTimes.set(2, 1, 2147483647);
+    state.userLines.append("usr=mine");
+
+    std::string settings = settingLines(3, false, 40, 60, 60, chrono);
+    settings.insert(settings.find("tca="), "lvl2=5\r\nlvl5=7\r\n");
+    const std::string games = chrono ? "gv2:A=ABC\r\ntps2=12\r\ngv4:A=H11K\r\ntps4=3600\r\n"
+                                     : "gv2:A=ABC\r\ngv4:A=H11K\r\n";
+    std::string expected = headerLines();
+    expected.append(settings).append(games).append(
+        "best1:1=30\r\nbest2:1=2147483647\r\nbest2:5=754\r\nbest5:7=0\r\nusr=mine\r\n");
+    const std::string bytes = save(state);
+    EXPECT_EQ(bytes, expected) << chrono;
+
+    const ShellState back = readBack("out.TXT");
+    EXPECT_EQ(back.gridLevels, state.gridLevels) << chrono;
+    EXPECT_EQ(bestsOf(back.bestTimes), bestsOf(state.bestTimes)) << chrono;
+    EXPECT_EQ(entriesOf(back.userLines), Strings{"usr=mine"}) << chrono;
+    EXPECT_EQ(save(back, "again.TXT"), bytes) << chrono;
+  }
+}
+
+TEST_F(PreferencesTest, LevelAndBestLinesReadWithTheirRules) {
+  struct Case {
+    const char* file;
+    Levels levels;
+    Strings bests;
+  };
+  const Case cases[] = {
+      {"", {}, {}},
+      // Only 1 to 7 names a level; anything else is the collection's own.
+      {"lvl1=1\r\nlvl2=7\r\nlvl3=8\r\nlvl4=0\r\nlvl5=-3\r\n", {1, 7, 0, 0, 0}, {}},
+      {"lvl1=\r\nlvl2=abc\r\nlvl3=5x\r\nLVL4=2\r\n  lvl5=4\r\nlvl6=3\r\n", {0, 0, 5, 2, 4}, {}},
+      // A longer key or one spelt otherwise is not grid 1's.
+      {"lvl10=4\r\nlvl1 =3\r\nlvl01=2\r\n", {}, {}},
+      // Two lines with one key: the one that sorts first counts.
+      {"lvl2=3\r\nlvl2=2\r\n", {0, 2, 0, 0, 0}, {}},
+      // A line without a value is no best; a value below zero or no number is 0 seconds.
+      {"best1:1=30\r\nbest1:2=\r\nbest2:3=-5\r\nbest2:4=abc\r\nBEST5:7=12x\r\n",
+       {},
+       {"1:1=30", "2:3=0", "2:4=0", "5:7=12"}},
+      // No such grid or level, and keys that only start like a real one.
+      {"best6:1=9\r\nbest4:0=9\r\nbest3:8=9\r\nbest1:10=7\r\nbest1:1 =5\r\nbest11:1=4\r\n", {}, {}},
+      {"best3:3=20\r\nbest3:3=100\r\n", {}, {"3:3=100"}},
+  };
+  for (const Case& c : cases) {
+    const ShellState state = read(c.file);
+    EXPECT_EQ(state.gridLevels, c.levels) << c.file;
+    EXPECT_EQ(bestsOf(state.bestTimes), c.bests) << c.file;
+  }
+}
+
 TEST_F(PreferencesTest, AFailedSaveAnswersFalseAndLeavesTheEarlierFile) {
   const std::string earlier = "***-old-***\r\ngri=4\r\ngv4:A=ABC\r\n";
   ShellState state;
@@ -677,6 +760,107 @@ TEST_F(PreferencesTest, AnOptionOnlyAnotherGameChangedIsKept) {
   bytes = readBytes(kFile);
   EXPECT_EQ(gridLine(bytes, "clmk"), "");
   EXPECT_EQ(gridLine(bytes, "htnt"), "htnt=0");
+}
+
+// A version that knows neither levels nor best times rewrites the file without their lines.
+TEST_F(PreferencesTest, AnEarlierVersionsRewriteKeepsTheBestsAndTheLevelsOfGridsItLeft) {
+  writeBytes(kFile,
+             "ver=3.6\r\ngri=1\r\nlvl1=5\r\nlvl2=3\r\nlvl4=2\r\ngv1:A=AB\r\ngv2:A=CD\r\n"
+             "tps1=10\r\nbest1:5=100\r\nbest2:3=200\r\n");
+  OtherGame game(pathOf(kFile));
+  game.load();
+  const BestTimes bests = game.state.bestTimes;
+  // Meanwhile the earlier version looked at grid 1 and played grid 2.
+  writeBytes(kFile, "ver=3.6\r\ngri=2\r\ngv1:A=AB\r\ngv2:A=CDEF\r\ntps1=50\r\ntps2=40\r\n");
+  game.state.gridLevels[2] = 6;
+  game.playOn(3, "GG", 5);
+  const PreferencesSave saved = game.save();
+  ASSERT_TRUE(saved.written);
+  EXPECT_TRUE(saved.replacedGrids.empty());
+
+  const std::string bytes = readBytes(kFile);
+  EXPECT_EQ(gridLine(bytes, "lvl1"), "lvl1=5") << "only looked at: its level stays";
+  EXPECT_EQ(gridLine(bytes, "tps1"), "tps1=50");
+  EXPECT_EQ(gridLine(bytes, "lvl2"), "") << "played at the collection's own level";
+  EXPECT_EQ(gridLine(bytes, "gv2:A"), "gv2:A=CDEF");
+  EXPECT_EQ(gridLine(bytes, "lvl3"), "lvl3=6");
+  EXPECT_EQ(gridLine(bytes, "lvl4"), "lvl4=2") << "a grid without a game keeps its level too";
+  EXPECT_EQ(gridLine(bytes, "best1:5"), "best1:5=100");
+  EXPECT_EQ(gridLine(bytes, "best2:3"), "best2:3=200");
+  EXPECT_EQ(game.state.gridLevels, (Levels{5, 0, 6, 2, 0}));
+  EXPECT_EQ(TextView(game.state.savedGridStates.item(2)).view(), "CDEF");
+  EXPECT_EQ(game.state.bestTimes, bests);
+}
+
+TEST_F(PreferencesTest, AGridsLevelTravelsWithItsGameBetweenTwoGames) {
+  writeBytes(kFile, "ver=3.6\r\ngri=1\r\n");
+  OtherGame a(pathOf(kFile));
+  OtherGame b(pathOf(kFile));
+  a.load();
+  b.load();
+  a.state.gridLevels[1] = 4;
+  a.playOn(2, "AB", 3);
+  ASSERT_TRUE(a.save().written);
+  b.state.cellSize = 60;
+  ASSERT_TRUE(b.save().written);
+  std::string bytes = readBytes(kFile);
+  EXPECT_EQ(gridLine(bytes, "lvl2"), "lvl2=4");
+  EXPECT_EQ(gridLine(bytes, "gv2:A"), "gv2:A=AB");
+  EXPECT_EQ(b.state.gridLevels, (Levels{0, 4, 0, 0, 0})) << "taken with the grid";
+
+  // The same moves at another level are another game: this game's wins, and is told.
+  a.state.gridLevels[3] = 2;
+  a.playOn(4, "XY", 1);
+  ASSERT_TRUE(a.save().written);
+  b.state.gridLevels[3] = 3;
+  b.playOn(4, "XY", 1);
+  const PreferencesSave replaced = b.save();
+  ASSERT_TRUE(replaced.written);
+  EXPECT_EQ(replaced.replacedGrids, std::vector<int>{4});
+  bytes = readBytes(kFile);
+  EXPECT_EQ(gridLine(bytes, "lvl4"), "lvl4=3");
+
+  // A level changed elsewhere on a grid this game only looked at comes with the grid.
+  b.state.gridLevels[3] = 0;
+  b.playOn(4, "", 0);
+  ASSERT_TRUE(b.save().written);
+  a.lookAt(4, 30);
+  a.state.currentGridNumber = 1;
+  ASSERT_TRUE(a.save().written);
+  EXPECT_EQ(gridLine(readBytes(kFile), "lvl4"), "");
+  EXPECT_EQ(a.state.gridLevels, (Levels{0, 4, 0, 0, 0}));
+}
+
+// Neither this game (no file at its start) nor the file lists a game for grid 4.
+TEST_F(PreferencesTest, ALevelWrittenByHandForAGridWithoutAGameIsKept) {
+  OtherGame game(pathOf(kFile));
+  game.load();
+  writeBytes(kFile, "lvl4=3\r\n");
+  ASSERT_TRUE(game.save().written);
+  EXPECT_EQ(gridLine(readBytes(kFile), "lvl4"), "lvl4=3");
+  EXPECT_EQ(game.state.gridLevels, (Levels{0, 0, 0, 3, 0}));
+}
+
+TEST_F(PreferencesTest, TheFasterBestTimeWinsWhicheverGameHoldsIt) {
+  writeBytes(kFile, "ver=3.6\r\ngri=1\r\nbest1:1=100\r\nbest2:2=50\r\n");
+  OtherGame a(pathOf(kFile));
+  OtherGame b(pathOf(kFile));
+  a.load();
+  b.load();
+  b.state.bestTimes.record(1, 1, 80);
+  b.state.bestTimes.record(3, 1, 70);
+  ASSERT_TRUE(b.save().written);
+  a.state.bestTimes.record(2, 2, 40);
+  a.state.bestTimes.record(1, 1, 90);
+  ASSERT_TRUE(a.save().written);
+  const Strings merged = {"1:1=80", "2:2=40", "3:1=70"};
+  EXPECT_EQ(bestsOf(a.state.bestTimes), merged) << "the game knows them after its save";
+  // The other game's slower 2:2 yields to the file's.
+  ASSERT_TRUE(b.save().written);
+  EXPECT_EQ(bestsOf(b.state.bestTimes), merged);
+  const std::string bytes = readBytes(kFile);
+  EXPECT_NE(bytes.find("\r\nbest1:1=80\r\nbest2:2=40\r\nbest3:1=70\r\n"), std::string::npos)
+      << bytes;
 }
 
 TEST_F(PreferencesTest, ASingleGameWritesWhatAOneOffSaveWrites) {

@@ -68,6 +68,18 @@ TEST_F(PrefsCommandTest, PrintsWhatTheGameReads) {
             "time 1=0\ntime 2=0\ntime 3=0\ntime 4=0\ntime 5=0\n");
 }
 
+// After every other line, and only for a file that has them.
+TEST_F(PrefsCommandTest, PrintsTheLevelsAndBestTimesLast) {
+  write("in.TXT",
+        "best3:5=754\r\nlvl3=5\r\nbest1:2=30\r\nlvl1=2\r\nlvl2=9\r\nbest1:1=31\r\nusr=u\r\n");
+  const ToolRun printed = run({"prefs", path("in.TXT")});
+  ASSERT_EQ(printed.status, kToolSuccess) << printed.err;
+  EXPECT_EQ(printed.out,
+            "grid=1\nlanguage=french\ncell-size=40\nwindow=60,60\nchronometer=on\n"
+            "marks=all-six\ntime 1=0\ntime 2=0\ntime 3=0\ntime 4=0\ntime 5=0\nuser=usr=u\n"
+            "level 1=2\nlevel 3=5\nbest 1:1=31\nbest 1:2=30\nbest 3:5=754\n");
+}
+
 TEST_F(PrefsCommandTest, SaveWritesTheFileAsTheGameWould) {
   write("in.TXT", "gri=2,1203\r\ntop=9\r\nusr=mine\r\n");
   const std::string in = path("in.TXT");

@@ -1,8 +1,12 @@
 // qiro-tool prefs: a preferences file read as the game reads it, and saved again on request.
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
+#include "content/grid_collection.h"
+#include "game/levels.h"
 #include "shell/dialogs.h"
 #include "shell/preferences.h"
 #include "shell/shell_state.h"
@@ -38,6 +42,17 @@ void printState(const ShellState& state, GridStopwatches& stopwatches, std::ostr
   // The file's own bytes, as the game keeps them.
   for (const Text& line : state.userLines)
     out << "user=" << line.view() << '\n';
+  // Levels and best times only where there are any, as the file keeps them.
+  for (int g = 1; g <= kBuiltinGridCount; ++g) {
+    if (state.gridLevels[g - 1] != 0)
+      out << "level " << g << '=' << state.gridLevels[g - 1] << '\n';
+  }
+  for (int g = 1; g <= kBuiltinGridCount; ++g) {
+    for (int level = kMinLevel; level <= kMaxLevel; ++level) {
+      if (const std::optional<std::int32_t> seconds = state.bestTimes.of(g, level))
+        out << "best " << g << ':' << level << '=' << *seconds << '\n';
+    }
+  }
 }
 
 // Whether two names reach one file, through links and other spellings of the path.

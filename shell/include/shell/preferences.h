@@ -1,5 +1,6 @@
-// The preferences and game-state file: the player's settings, the grid in play, and each
-// built-in grid's saved game and time, kept between runs in one line file.
+// The preferences and game-state file: the player's settings, the grid in play, each
+// built-in grid's saved game, time and level, and the best times, kept between runs in one
+// line file.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "content/grid_collection.h"
+#include "shell/best_times.h"
 #include "shell/shell_state.h"
 #include "sys/whole_file.h"
 #include "text/text.h"
@@ -42,6 +44,11 @@ struct PreferencesRecord {
   std::array<std::int32_t, kBuiltinGridCount> seconds{};
   // The file gave every grid its state and time (its current format).
   bool everyGrid = false;
+  // Index n - 1: the level grid n is played at, 0 for the collection's own, as gridLevels.
+  std::array<int, kBuiltinGridCount> gridLevels{};
+  // Index n - 1: the file had grid n's level line; an earlier version writes none.
+  std::array<bool, kBuiltinGridCount> levelLines{};
+  BestTimes bestTimes;
   TextList userLines;
 };
 
@@ -68,9 +75,10 @@ struct PreferencesSave {
 
 // The file of one game: read once, then saved as often as the player asks. A save first reads
 // the file again: what this game has not changed since its last read or save (each grid's
-// state and time, each setting, the "usr" lines) is taken from the file as it is now, so
-// another game saving in the same folder keeps its grids. A file that cannot be read is
-// never replaced: the save moves it aside first.
+// state, time and level, each setting, the "usr" lines) is taken from the file as it is now,
+// so another game saving in the same folder keeps its grids. Best times only improve: each
+// is the faster of this game's and the file's. A file that cannot be read is never
+// replaced: the save moves it aside first.
 class PreferencesFile {
  public:
   explicit PreferencesFile(Text path) : path_(std::move(path)) {}
@@ -85,7 +93,8 @@ class PreferencesFile {
 
   // Writes the file from state and the grid stopwatches, merged with what the file holds now
   // when it was loaded before; grids that another game changed and this one did not are
-  // taken into state and the stopwatches (but for the grid in play).
+  // taken into state and the stopwatches (but for the grid in play), and the best times
+  // written into state.
   PreferencesSave save(ShellState& state, GridStopwatches& stopwatches);
 
  private:
