@@ -326,7 +326,8 @@ TEST_F(GameSessionTest, TheLevelAndItsSavedGameSurviveASaveAndARestart) {
   EXPECT_EQ(shownLevelOf(again.grid), 6);
   EXPECT_EQ(encodeState(again.grid).view(), played.view());
   // The collection's own level again leaves no line.
-  ASSERT_TRUE(again.changeLevel(talk, 4));
+  ScriptedTalk yes({true});
+  ASSERT_TRUE(again.changeLevel(yes, 4));
   ASSERT_TRUE(again.save().written);
   ASSERT_TRUE(readWholeFile(bytes, pathOf(kFile), 1 << 20).read());
   EXPECT_EQ(bytes.find("lvl"), std::string::npos);

@@ -634,8 +634,8 @@ TEST_F(Game, TheLevelTextOpensTheLevelsAndTheSolvedTickFollowsTheLevel) {
   EXPECT_EQ(items[1].text, "Niveau 2 (celui de la grille)");
   EXPECT_TRUE(items[1].checked);
   EXPECT_EQ(items[2].text, "Niveau 3");
-  const DevicePoint below = window().clientToScreen({kToolbarCentreX - kToolbarColumnWidth / 2,
-                                                     column.levelTextY + kToolbarRowHeight / 2});
+  const DevicePoint below = window().clientToScreen(
+      {kToolbarCentreX - kToolbarColumnWidth / 2, column.levelTextY + kToolbarRowHeight / 2});
   EXPECT_EQ(menus.shown()[0].screen.x, below.x);
   EXPECT_EQ(menus.shown()[0].screen.y, below.y) << "the menu opens under the level text";
   const std::vector<ShownBox> boxes = takeBoxes();

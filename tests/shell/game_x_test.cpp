@@ -303,6 +303,14 @@ bool boxHasKeyboard(const testing::XServer& x, pid_t pid) {
   return keyboardHolder(x, pid) == Holder::kBox;
 }
 
+// The box of process pid that has the keyboard, or None.
+::Window boxWithKeyboard(const testing::XServer& x, pid_t pid) {
+  ::Window focus = None;
+  int revertTo = 0;
+  XGetInputFocus(x.display, &focus, &revertTo);
+  return keyboardHolder(x, pid) == Holder::kBox ? focus : None;
+}
+
 // A key in the question the program has just asked, typed once its box has the keyboard:
 // typed sooner, the key would reach whichever window had it before, maybe another program's.
 // True once the box has gone, so that it hides nothing the test clicks next.
@@ -567,8 +575,9 @@ TEST_F(GameOnX, GridOneAtAnotherLevelPlayedToTheEndKeepsItsBestTime) {
   const DevicePoint inMenu{level.x + 40, level.y + 25};
   const unsigned long before = x.pixel(inMenu.x, inMenu.y);
   x.clickAt(level.x, level.y);
-  ASSERT_TRUE(within(std::chrono::seconds(10), [&] { return x.pixel(inMenu.x, inMenu.y) != before; }))
-      << "the level menu";
+  ASSERT_TRUE(within(std::chrono::seconds(10), [&] {
+    return x.pixel(inMenu.x, inMenu.y) != before;
+  })) << "the level menu";
   for (int i = 0; i < 4; ++i)
     x.typeKey(XK_Down);
   x.typeKey(XK_Return);
@@ -588,8 +597,18 @@ TEST_F(GameOnX, GridOneAtAnotherLevelPlayedToTheEndKeepsItsBestTime) {
     ASSERT_TRUE(within(std::chrono::seconds(10), [&] { return playersPixels(x, cell) > 10; }))
         << "the player's " << number << " at " << cell.x << "," << cell.y;
   }
-  EXPECT_TRUE(answer(x, program, XK_Return)) << "the congratulation";
-  EXPECT_TRUE(answerYes(x, program)) << "the offer to save the solved grid";
+  // The offer to save opens as the congratulation closes: the box with the keyboard changes.
+  ::Window congratulation = None;
+  ASSERT_TRUE(within(std::chrono::seconds(10), [&] {
+    congratulation = boxWithKeyboard(x, program.pid());
+    return congratulation != None;
+  })) << "the congratulation";
+  x.typeKey(XK_Return);
+  ASSERT_TRUE(within(std::chrono::seconds(10), [&] {
+    const ::Window box = boxWithKeyboard(x, program.pid());
+    return box != None && box != congratulation;
+  })) << "the offer to save the solved grid";
+  EXPECT_TRUE(answerYes(x, program));
   ASSERT_TRUE(within(std::chrono::seconds(10), [&] {
     return readBytes(kPreferencesFile).find("\r\nbest1:4=") != std::string::npos;
   })) << readBytes(kPreferencesFile);
