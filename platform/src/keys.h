@@ -25,6 +25,8 @@ inline constexpr NamedKey kNamedKeys[] = {
     {Key::M, Qt::Key_M},
     {Key::Menu, Qt::Key_Menu},
     {Key::F10, Qt::Key_F10},
+    {Key::H, Qt::Key_H},
+    {Key::Escape, Qt::Key_Escape},
 };
 
 Key keyOf(const QKeyEvent& event);

@@ -6,10 +6,12 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "game/number_set.h"
 #include "hexagon/hex_path.h"
 #include "hexagon/labels.h"
+#include "hexagon/neighbourhood.h"
 #include "hexagon/shape.h"
 #include "render/palette.h"
 
@@ -36,24 +38,37 @@ class PassScope {
   DrawingContext& context_;
 };
 
-// The cell and its peers: exactly the cells of the hexagons it is a corner of, so filling
-// their triangles tints those hexagons wherever they lie on the board, and never a hole.
+// The cells of some hexagons, so filling their triangles tints those hexagons wherever they
+// lie on the board, and never a hole.
 class TintedCells {
  public:
-  TintedCells(const Grid& grid, int c) {
+  // Cell c and its peers: exactly the cells of the hexagons c is a corner of.
+  TintedCells(const Grid& grid, int c, Colour colour) : colour_(colour) {
     if (c < 1 || c > grid.cellCount()) return;
-    cells_[count_++] = c;
+    cells_.push_back(c);
     for (int k = 0; k < kMaxPeers; ++k) {
       const int j = grid.peer(c, k);
-      if (j > 0) cells_[count_++] = j;
+      if (j > 0) cells_.push_back(j);
     }
   }
-  std::span<const int> cells() const { return std::span(cells_).first(count_); }
-  bool contains(int c) const { return std::ranges::find(cells(), c) != cells().end(); }
+  // The corners of entries of the touching-hexagon list that are cells.
+  TintedCells(const Grid& grid, const std::vector<int>& hexagons, Colour colour) : colour_(colour) {
+    for (const int h : hexagons) {
+      const Text* label = grid.touchingList().item(h);
+      if (label == nullptr) continue;
+      for (const Text& corner : cornersOf(*label)) {
+        const int c = grid.findCell(corner);
+        if (c != 0 && !contains(c)) cells_.push_back(c);
+      }
+    }
+  }
+  std::span<const int> cells() const { return cells_; }
+  bool contains(int c) const { return std::ranges::find(cells_, c) != cells_.end(); }
+  Colour colour() const { return colour_; }
 
  private:
-  std::array<int, 1 + kMaxPeers> cells_{};
-  std::size_t count_ = 0;
+  std::vector<int> cells_;
+  Colour colour_ = kTintFill;
 };
 
 // The selection outlines' width in pixels; the clash and cursor lines are measured by it.
@@ -80,36 +95,57 @@ void drawTint(DrawingContext& context, const Board& board, const TintedCells& ti
   const Grid& grid = board.grid();
   const HexShape& shape = grid.hexagonShapeOf().shape;
   context.setPen(board.sizes().outlinePen, displayPalette().cellOutline);
-  context.setBrush(kTintFill);
+  context.setBrush(tinted.colour());
   for (const int c : tinted.cells())
     context.polygon(0, 0, cellTriangle(shape, grid.cellList().item(c)));
 }
 
 // A dark line twice the selection's width with a white line along its middle: a double
 // line that no selection outline or mesh line looks like.
-void drawCursor(DrawingContext& context, const Board& board, int c) {
+void drawCursor(DrawingContext& context, const Board& board, int c, Colour colour = kCursorColour) {
   const Grid& grid = board.grid();
   if (c < 1 || c > grid.cellCount()) return;
   const std::array<Point, 4> triangle =
       cellTriangle(grid.hexagonShapeOf().shape, grid.cellList().item(c));
   const int width = 2 * selectionWidth(board, context);
   context.setHollowBrush();
-  context.setPen(width, kCursorColour);
+  context.setPen(width, colour);
   context.polygon(0, 0, triangle);
   context.setPen(maxOf(1, width / 3), kCursorCore);
   context.polygon(0, 0, triangle);
 }
 
+// A ring round a cell's number that clears the digit.
+void ringNumber(DrawingContext& context, const Board& board, int c, Colour colour, int width) {
+  const Grid& grid = board.grid();
+  if (c < 1 || c > grid.cellCount()) return;
+  context.setPen(width, colour);
+  context.setHollowBrush();
+  context.circle(grid.cellX(c), grid.cellY(c), board.sizes().numberHeight * 9 / 20);
+}
+
 // The hexagon the refused number clashes in, twice as thick as a selection outline, and a
-// ring round the peer's number that clears the digit.
+// ring round the peer's number.
 void drawClash(DrawingContext& context, const Board& board, int c, int hexagon) {
   const Grid& grid = board.grid();
   if (c < 1 || c > grid.cellCount()) return;
   const int width = selectionWidth(board, context);
   outlineTouchingHexagon(board, context, hexagon, kClashColour, 2 * width);
-  context.setPen(width, kClashColour);
-  context.setHollowBrush();
-  context.circle(grid.cellX(c), grid.cellY(c), board.sizes().numberHeight * 9 / 20);
+  ringNumber(context, board, c, kClashColour, width);
+}
+
+// A hint's cell outlined as the cursor is, in the hint's colour, and its proof ringed; the
+// cells a hint revealed keep a thin ring.
+void drawHint(DrawingContext& context, const Board& board, const PaintState& state) {
+  const int width = selectionWidth(board, context);
+  for (const int c : state.revealed) {
+    if (!board.grid().cellIsEmpty(c))
+      ringNumber(context, board, c, kHintColour, maxOf(1, width / 2));
+  }
+  const PaintState::Hint& hint = state.hint;
+  for (const int c : hint.ringed)
+    ringNumber(context, board, c, hint.wrongNumbers ? kClashColour : kHintColour, width);
+  drawCursor(context, board, hint.cell, kHintColour);
 }
 
 // The one character of a number 1 to 9.
@@ -221,7 +257,7 @@ void drawMarks(DrawingContext& context, Surface& device, const Board& board,
   for (int c = 1; c <= grid.cellCount(); ++c) {
     if (!tinted.contains(c)) drawMarksOf(context, grid, sizes, c);
   }
-  context.font().setHalo(kTintFill);
+  context.font().setHalo(tinted.colour());
   for (const int c : tinted.cells())
     drawMarksOf(context, grid, sizes, c);
   context.font().setHalo(std::nullopt);
@@ -273,7 +309,11 @@ void paintBoardContent(const Board& board, DrawingContext& context, const PaintS
   const DisplayPalette& palette = displayPalette();
   // The rules pages show bare boards: no tint, cursor or clash there.
   const bool play = !state.rulesScreen;
-  const TintedCells tinted(grid, play ? state.tintedCell : 0);
+  // A hint's hexagons take the place of the pointer's.
+  const TintedCells tinted = !play ? TintedCells(grid, 0, kTintFill)
+                             : state.hint.hexagons.empty()
+                                 ? TintedCells(grid, state.tintedCell, kTintFill)
+                                 : TintedCells(grid, state.hint.hexagons, kHintFill);
 
   // The tint first, under everything else of the pass.
   drawTint(context, board, tinted);
@@ -291,6 +331,7 @@ void paintBoardContent(const Board& board, DrawingContext& context, const PaintS
   if (play) {
     drawCursor(context, board, state.cursorCell);
     drawClash(context, board, state.clashCell, state.clashHexagon);
+    drawHint(context, board, state);
   }
 
   // The dots and the marks after the lines, so that no line covers them.

@@ -66,6 +66,15 @@ void MainWindow::onButtonUp(Window& /*window*/, MouseButton button, DevicePoint 
 
 void MainWindow::leftClick(DevicePoint point) {
   clearClash();
+  if (hint_) {
+    // A click on the hint's cell places its number; any other click is the player's own.
+    const int at = session_.grid.cellAt(pressBoard_.x, pressBoard_.y);
+    if (at != 0 && at == hint_->cell && state_.screenMode == kPlayingScreen) {
+      playShownHint();
+      return;
+    }
+    dismissHint();
+  }
   releaseBoard_ = windowToBoard(screen_, point.x, point.y);
   struct ArrowCommand {
     const PanArrow* arrow;
@@ -151,6 +160,7 @@ void MainWindow::playAt(int cell, int n) {
 
 void MainWindow::rightClick(DevicePoint point) {
   clearClash();
+  dismissHint();
   Grid& grid = session_.grid;
   const Point at = windowToBoard(screen_, mouse_.x, mouse_.y);
   const int cell = grid.cellAt(at.x, at.y);
@@ -194,6 +204,12 @@ void MainWindow::selectNumber(NumberSource source, int n) {
 
 void MainWindow::onKey(Window& /*window*/, Key key) {
   clearClash();  // any key is the player's next action
+  if (key == Key::H) {
+    hintKey();
+    return;
+  }
+  dismissHint();
+  if (key == Key::Escape) return;
   for (int n = 0; n <= 6; ++n) {
     if (key == digitKey(n) || key == keypadKey(n)) {
       selectNumber(NumberSource::kKeyboard, n);

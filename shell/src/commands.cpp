@@ -26,6 +26,7 @@ void MainWindow::onCommand(Window& window, int id) {
   }
   ++state_.commandDepth;
   clearClash();
+  dismissHint();
   runCommand(id);
   QIRO_EXPECT(state_.commandDepth >= 1);
   --state_.commandDepth;

@@ -2,6 +2,7 @@
 #include "shell/game_session.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "game/game_state.h"
@@ -61,6 +62,7 @@ GridLoad GameSession::loadGrid(int n) {
   const StateFit fit = decodeState(grid, saved);
   grid.prepareForPlay();
   history.clearHistory();
+  revealedCells.clear();
   return fit == StateFit::kFits ? GridLoad::kLoaded : GridLoad::kSavedGameMended;
 }
 
@@ -108,13 +110,29 @@ void GameSession::markCell(int c, int mark) {
 void GameSession::returnToGiven() {
   qiro::returnToGiven(grid);
   history.clearHistory();
+  revealedCells.clear();
   stopwatches.of(state.currentGridNumber).reset();
+}
+
+Hint GameSession::hint() {
+  grid.prepareForPlay();
+  return nextHint(grid);
+}
+
+PlayResult GameSession::playHint(const Hint& hint) {
+  if ((hint.kind != HintKind::kStep && hint.kind != HintKind::kReveal) || hint.cell == 0) return {};
+  const PlayResult result = playCell(hint.cell, hint.number);
+  const bool placed =
+      result.outcome == PlayOutcome::kPlaced || result.outcome == PlayOutcome::kSolved;
+  if (placed && hint.kind == HintKind::kReveal) revealedCells.push_back(hint.cell);
+  return result;
 }
 
 void GameSession::keepGameForRules() {
   if (state.currentGridNumber <= 0) return;
   rulesSnapshot_ = encodeState(grid);
   rulesCursor_ = history.takeHistory(rulesHistory_);
+  rulesRevealed_ = revealedCells;
 }
 
 void GameSession::restoreGameAfterRules() {
@@ -123,6 +141,8 @@ void GameSession::restoreGameAfterRules() {
   QIRO_EXPECT(fit == StateFit::kFits);
   grid.prepareForPlay();
   history.restoreHistory(rulesCursor_, rulesHistory_);
+  revealedCells = std::move(rulesRevealed_);
+  rulesRevealed_.clear();
   rulesHistory_.clear();
   rulesSnapshot_.clear();
 }

@@ -14,6 +14,7 @@
 #include "render/palette.h"
 #include "shell/cell_size.h"
 #include "shell/dialogs.h"
+#include "shell/hint_text.h"
 #include "shell/left_panel.h"
 #include "shell/options_menu.h"
 #include "shell/preferences.h"
@@ -201,6 +202,14 @@ void MainWindow::paintBoard(Canvas& canvas, int width, int height) {
     paint.clashCell = clashCell_;
     paint.clashHexagon = clashHexagon_;
     paint.cursorCell = cursorCell_;
+    if (hint_) {
+      const bool wrong = hint_->kind == HintKind::kWrong;
+      paint.hint = {.cell = wrong ? 0 : hint_->cell,
+                    .hexagons = hint_->hexagons,
+                    .ringed = wrong ? hint_->wrong : hint_->ruling,
+                    .wrongNumbers = wrong};
+    }
+    paint.revealed = session_.revealedCells;
   }
   // The content goes on the window's own image, over the copy of the background; the region
   // is applied first so that the window shows its new shape with the new picture.
@@ -299,12 +308,15 @@ void MainWindow::afterEvent(Window& window) {
 void MainWindow::onMoved(Window& /*window*/, DevicePoint topLeft) {
   state_.windowLeft = topLeft.x;
   state_.windowTop = topLeft.y;
-  // A tooltip belongs beside the pointer over its control, not where the window was.
+  // A tooltip belongs beside the pointer over its control, not where the window was; a
+  // hint's sentence beside the board.
   tooltip_.hide();
+  dismissHint();
 }
 
 void MainWindow::onMinimised(Window& /*window*/) {
   tooltip_.hide();
+  dismissHint();
   state_.minimizedPause = true;
   session_.updateChronometer();
 }
@@ -390,6 +402,58 @@ void MainWindow::clearClash() {
   requestRedraw();
 }
 
+void MainWindow::hintKey() {
+  if (!hint_) {
+    showHint();
+    return;
+  }
+  if (hint_->kind == HintKind::kStep || hint_->kind == HintKind::kReveal) {
+    playShownHint();
+  } else {
+    dismissHint();
+  }
+}
+
+void MainWindow::showHint() {
+  if (state_.screenMode != kPlayingScreen || state_.currentGridNumber < 1 || !window_) return;
+  clearClash();
+  tooltip_.hide();
+  hint_ = session_.hint();
+  // Beside the board, level with the cell the hint is about (or the board's middle).
+  const Grid& grid = session_.grid;
+  const int cell = hint_->cell != 0        ? hint_->cell
+                   : !hint_->wrong.empty() ? hint_->wrong.front()
+                                           : 0;
+  const DevicePoint right = window_->clientToScreen(
+      {layout_.originX + layout_.extentRight,
+       cell != 0 ? boardToClient(grid.cellX(cell), grid.cellY(cell)).y : layout_.originY});
+  const DevicePoint left = window_->clientToScreen({0, 0});
+  const LayoutInput screen = layoutInput();
+  hintBubble_.show(hintSentence(*hint_, state_.englishUi), right.x, right.y, left.x,
+                   screen.screenWidth, screen.screenHeight);
+  requestRedraw();
+}
+
+void MainWindow::playShownHint() {
+  if (!hint_) return;
+  const Hint hint = *hint_;
+  dismissHint();
+  // As a click with the hint's number would, the selected number left as it is.
+  if (hint.kind == HintKind::kReveal) {
+    requestRedraw();
+    if (session_.playHint(hint).outcome == PlayOutcome::kSolved) solvedDue_ = true;
+    return;
+  }
+  playAt(hint.cell, hint.number);
+}
+
+void MainWindow::dismissHint() {
+  if (!hint_) return;
+  hint_.reset();
+  hintBubble_.hide();
+  requestRedraw();
+}
+
 void MainWindow::openOptions(DevicePoint screen) {
   clearClash();
   tooltip_.hide();
@@ -398,6 +462,7 @@ void MainWindow::openOptions(DevicePoint screen) {
   if (toggleOption(state_, chosen)) requestRedraw();
   session_.resumeAfterDialog();
   if (chosen == kOptionLevel) openLevelMenu(screen);
+  if (chosen == kOptionHint) showHint();
 }
 
 void MainWindow::openLevelMenu(DevicePoint screen) {

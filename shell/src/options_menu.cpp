@@ -37,6 +37,9 @@ std::vector<MenuItem> optionsMenu(const ShellState& state) {
     items.push_back({.id = kOptionLevel,
                      .text = state.englishUi ? "Level of the grid..." : "Niveau de la grille...",
                      .checkable = false});
+    items.push_back({.id = kOptionHint,
+                     .text = state.englishUi ? "Hint (H)" : "Indice (H)",
+                     .checkable = false});
   }
   return items;
 }

@@ -1,9 +1,11 @@
 // Platform controls, popup, cursors and region from the shell's data.
 #include "shell/window_parts.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/canvas.h"
+#include "render/palette.h"
 
 namespace qiro {
 
@@ -68,6 +70,35 @@ void TooltipPopup::sync() {
 
 void TooltipPopup::hide() {
   state_.hide();
+  if (popup_) popup_->hide();
+}
+
+void HintBubble::show(TextView text, int x, int y, int left, int screenWidth, int screenHeight) {
+  constexpr int kFrame = 2;
+  constexpr int kMargin = 8;
+  constexpr int kFieldHeight = 22;
+  constexpr int kGap = 8;
+  text_ = std::string(text.view());
+  const int fieldWidth = textFieldTextWidth(text_) + 2 * kMargin;
+  const int width = fieldWidth + 2 * kFrame;
+  const int height = kFieldHeight + 2 * kFrame;
+  int at = x + kGap;
+  if (at + width > screenWidth) at = left - kGap - width;
+  at = std::clamp(at, 0, std::max(0, screenWidth - width));
+  const int top = std::clamp(y - height / 2, 0, std::max(0, screenHeight - height));
+  if (!popup_) {
+    popup_ = std::make_unique<Popup>(Rect{at, top, width, height}, kHintColour);
+    field_ = std::make_unique<TextField>(*popup_, Rect{kFrame, kFrame, fieldWidth, kFieldHeight},
+                                         TextFieldStyle{.bordered = false, .centred = true});
+  }
+  field_->setText(text_);
+  field_->place({kFrame, kFrame, fieldWidth, kFieldHeight});
+  popup_->place({at, top, width, height});
+  popup_->show();
+}
+
+void HintBubble::hide() {
+  text_.clear();
   if (popup_) popup_->hide();
 }
 

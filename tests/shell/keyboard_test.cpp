@@ -106,7 +106,7 @@ TEST_F(Keyboard, TheOptionsMenuOpensFromTheCaptionTheColumnAndTheKeysAndTurnsAnO
   ASSERT_EQ(menus.shown().size(), 1U);
   EXPECT_FALSE(state().tintHexagons);
   const std::vector<MenuItem>& items = menus.shown()[0].items;
-  ASSERT_EQ(items.size(), 5U);
+  ASSERT_EQ(items.size(), 6U);
   EXPECT_EQ(items[0].text, "Teinter les hexagones de la case");
   EXPECT_FALSE(items[4].checkable) << "the way to the levels";
   EXPECT_TRUE(items[0].checked);

@@ -4,8 +4,8 @@
 namespace qiro {
 
 // Tab, the digits of the main keyboard and those of the keypad, the arrows, the keys that
-// act on a cell (Space, Enter, Delete, Backspace, M) and those that open a menu (the menu
-// key, F10); every other key is Other.
+// act on a cell (Space, Enter, Delete, Backspace, M), those that open a menu (the menu
+// key, F10), the hint's (H) and Escape; every other key is Other.
 enum class Key {
   Other,
   Tab,
@@ -20,6 +20,8 @@ enum class Key {
   M,
   Menu,
   F10,
+  H,
+  Escape,
   Digit0,
   Digit1,
   Digit2,

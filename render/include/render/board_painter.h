@@ -33,6 +33,18 @@ struct PaintState {
   int clashHexagon = 0;
   // The keyboard cursor's cell, outlined thick (0 for none).
   int cursorCell = 0;
+  // A hint on show: its cell outlined, the touching-list entries of the hexagons that force
+  // it tinted in place of the pointer's tint, and the cells that prove it ringed; the
+  // player's numbers that differ from the solution are ringed in the clash's colour.
+  struct Hint {
+    int cell = 0;
+    std::vector<int> hexagons{};
+    std::vector<int> ringed{};
+    bool wrongNumbers = false;
+  };
+  Hint hint{};
+  // The cells whose number a hint revealed, each ringed thinly.
+  std::vector<int> revealed{};
 };
 
 // Painting only reads the board: its grid must be ready (Grid::prepareForPlay since its

@@ -31,6 +31,10 @@ constexpr Colour kTintFill = 0xFFE6C8;     // pale sky blue
 constexpr Colour kClashColour = 0x0000B4;  // dark red
 constexpr Colour kCursorColour = 0x000000;
 constexpr Colour kCursorCore = 0xFFFFFF;  // the white between the cursor's two lines
+// A hint: its hexagons in a pale green, apart from the pointer's blue, and its cell and proof
+// in a dark green no other outline uses.
+constexpr Colour kHintFill = 0xC8F0C8;
+constexpr Colour kHintColour = 0x007800;
 
 // The palette all painting reads; it never changes.
 inline constexpr DisplayPalette kDisplayPalette{};

@@ -3,8 +3,11 @@
 // test make their own.
 #pragma once
 
+#include <vector>
+
 #include "content/grid_collection.h"
 #include "game/grid.h"
+#include "game/hints.h"
 #include "game/move_history.h"
 #include "game/moves.h"
 #include "render/board.h"
@@ -59,6 +62,11 @@ struct GameSession {
   void markCell(int c, int mark);
   // The given numbers again, without history, the grid's time from zero.
   void returnToGiven();
+  // The next step a person could find on the grid in play, or the numbers that are wrong.
+  Hint hint();
+  // A hint's number placed as an ordinary move (undo takes it back); a revealed one is kept
+  // among the revealed cells. Other hints change nothing.
+  PlayResult playHint(const Hint& hint);
   // Runs the stopwatch of the grid in play when the state allows it and stops the others; a
   // filled grid's time is final.
   void updateChronometer();
@@ -101,6 +109,9 @@ struct GameSession {
   GridCollection collection;
   // The preferences and saved games.
   PreferencesFile file{Text()};
+  // The cells of the grid in play whose number a hint revealed; forgotten when the grid is
+  // loaded or goes back to its given numbers.
+  std::vector<int> revealedCells;
 
  private:
   // The rules screen keeps the game in play aside and puts it back, history included.
@@ -109,6 +120,7 @@ struct GameSession {
   Text rulesSnapshot_;
   TextList rulesHistory_;
   int rulesCursor_ = 0;
+  std::vector<int> rulesRevealed_;
   // Sixes selected in a row.
   int sixCount_ = 0;
 };

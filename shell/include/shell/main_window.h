@@ -4,9 +4,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "content/rules_pages.h"
+#include "game/hints.h"
 #include "game/moves.h"
 #include "platform/canvas.h"
 #include "platform/window.h"
@@ -70,6 +72,9 @@ class MainWindow : public WindowEvents {
   const ToolbarColumn& column() const { return column_; }
   const ColumnControls& controls() const { return controls_; }
   const TooltipPopup& tooltip() const { return tooltip_; }
+  // The hint on show, and its sentence's popup.
+  const std::optional<Hint>& shownHint() const { return hint_; }
+  const HintBubble& hintBubble() const { return hintBubble_; }
   const HexagonSelection& hexagonSelection() const { return selection_; }
   // The keyboard's cell, 0 before the first arrow.
   int cursorCell() const { return cursorCell_; }
@@ -147,6 +152,12 @@ class MainWindow : public WindowEvents {
   void clearClash();
   // The options menu at a screen point.
   void openOptions(DevicePoint screen);
+  // "H": the next step shown, or, on a second "H", the number of the step on show placed.
+  void hintKey();
+  void showHint();
+  void playShownHint();
+  // Any other action takes the hint away.
+  void dismissHint();
   // The levels of the grid in play at a screen point, and the change to the one chosen.
   void openLevelMenu(DevicePoint screen);
   // What the window forgets of a grid that is loaded anew: the cells it pointed at.
@@ -195,6 +206,8 @@ class MainWindow : public WindowEvents {
   int cursorCell_ = 0;  // the keyboard's cell, once an arrow has been pressed
   int clashCell_ = 0;
   int clashHexagon_ = 0;
+  std::optional<Hint> hint_;
+  HintBubble hintBubble_;
 };
 
 }  // namespace qiro

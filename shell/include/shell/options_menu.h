@@ -14,8 +14,9 @@ enum OptionId : int {
   kOptionClash = 2,
   kOptionCandidates = 3,
   kOptionCleanMarks = 4,
-  // Not an option: opens the level menu.
+  // Not options: the level menu, and a hint.
   kOptionLevel = 5,
+  kOptionHint = 6,
 };
 
 // Every option, checked as the state has it, and on the playing screen the way to the level

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/controls.h"
@@ -49,6 +50,23 @@ class TooltipPopup {
 
  private:
   TooltipState state_;
+  std::unique_ptr<Popup> popup_;
+  std::unique_ptr<TextField> field_;
+};
+
+// The popup of a hint's sentence, beside the board: one line in a dark green frame.
+class HintBubble {
+ public:
+  // Shows text with the popup's left edge at x and its middle at y, both on the screen, kept
+  // on a screen of that size: left of left when it does not fit right of x.
+  void show(TextView text, int x, int y, int left, int screenWidth, int screenHeight);
+  void hide();
+  bool visible() const { return popup_ != nullptr && popup_->isVisible(); }
+  const std::string& text() const { return text_; }
+  const Popup* popup() const { return popup_.get(); }
+
+ private:
+  std::string text_;
   std::unique_ptr<Popup> popup_;
   std::unique_ptr<TextField> field_;
 };

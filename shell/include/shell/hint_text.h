@@ -1,0 +1,13 @@
+// The sentence a hint shows beside the board, in the player's language.
+#pragma once
+
+#include "game/hints.h"
+#include "text/text.h"
+
+namespace qiro {
+
+// One sentence: what the step is and why, in the rules pages' terms; for a reveal, how to
+// reveal the cell; for wrong numbers, how many there are.
+Text hintSentence(const Hint& hint, bool english);
+
+}  // namespace qiro
