@@ -135,12 +135,11 @@ void drawClash(DrawingContext& context, const Board& board, int c, int hexagon) 
 }
 
 // A hint's cell outlined as the cursor is, in the hint's colour, and its proof ringed; the
-// cells a hint revealed keep a thin ring.
+// cells a hint revealed keep a ring of that colour.
 void drawHint(DrawingContext& context, const Board& board, const PaintState& state) {
   const int width = selectionWidth(board, context);
   for (const int c : state.revealed) {
-    if (!board.grid().cellIsEmpty(c))
-      ringNumber(context, board, c, kHintColour, maxOf(1, width / 2));
+    if (!board.grid().cellIsEmpty(c)) ringNumber(context, board, c, kHintColour, width);
   }
   const PaintState::Hint& hint = state.hint;
   for (const int c : hint.ringed)

@@ -9,6 +9,8 @@
 #include "content/messages.h"
 #include "content/rules_pages.h"
 #include "shell/dialogs.h"
+#include "shell/hint_text.h"
+#include "shell/options_menu.h"
 #include "shell/tooltips.h"
 
 namespace qiro {
@@ -69,6 +71,35 @@ std::vector<Reading> everyText(Language language) {
   save.replacedGrids = {1, 3, 4};
   add("save, grids replaced", saveNoticeText(english, save));
   add("mended game", mendedGameText(english, 2));
+  add("change of level", changeLevelText(english, 3, 5));
+  for (const SolveRecord record :
+       {SolveRecord::kFirst, SolveRecord::kNewBest, SolveRecord::kNotBest}) {
+    add("solve time", solvedTimeText(english, {754, 5, 800, record}));
+  }
+  add("best time", bestTimeText(english, 5, 754));
+  ShellState state;
+  state.englishUi = english;
+  state.screenMode = kPlayingScreen;
+  for (const MenuItem& item : optionsMenu(state))
+    add("option " + std::to_string(item.id), item.text);
+  for (const MenuItem& item : levelMenu({1, 2, 3, 4, 5, 6}, 2, 3, english))
+    add("level " + std::to_string(item.id), item.text);
+  for (const HintKind kind :
+       {HintKind::kSolved, HintKind::kWrong, HintKind::kReveal, HintKind::kStep}) {
+    for (int technique = 0; technique <= static_cast<int>(Technique::kChain); ++technique) {
+      for (const Placement placement : {Placement::kCell, Placement::kCorner}) {
+        Hint hint;
+        hint.kind = kind;
+        hint.cell = 4;
+        hint.number = 4;
+        hint.technique = static_cast<Technique>(technique);
+        hint.placement = placement;
+        hint.numbers = {1, 2, 3};
+        hint.wrong = {3, 9};
+        add("hint " + std::string(techniqueName(hint.technique)), hintSentence(hint, english));
+      }
+    }
+  }
 
   for (const bool rules : {false, true}) {
     for (const TooltipText& tip : tooltipTexts(rules, english))

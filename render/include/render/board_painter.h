@@ -43,7 +43,7 @@ struct PaintState {
     bool wrongNumbers = false;
   };
   Hint hint{};
-  // The cells whose number a hint revealed, each ringed thinly.
+  // The cells whose number a hint revealed, each ringed.
   std::vector<int> revealed{};
 };
 

@@ -1,0 +1,179 @@
+// Hints on the real window, offscreen: "H" shows the next step beside the board with its cell,
+// hexagons and proof drawn; a second "H" or a click on the cell places it as an ordinary move;
+// any other action takes it away; wrong numbers are ringed instead.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/hints.h"
+#include "game/move_history.h"
+#include "game_fixture.h"
+#include "platform/menu.h"
+#include "render/palette.h"
+#include "shell/hint_text.h"
+#include "shell/options_menu.h"
+#include "shell/toolbar.h"
+
+namespace qiro {
+namespace {
+
+class Hints : public GameFixture {
+ protected:
+  const Hint& shown() { return *game->shownHint(); }
+  Stopwatch& stopwatch() { return session.stopwatches.of(state().currentGridNumber); }
+  // A cell of one of the hint's hexagons other than its own, empty: tinted while it shows.
+  int tintedCell(const Hint& hint) {
+    for (int c = emptyCell(); c != 0; c = emptyCell(c)) {
+      if (c == hint.cell) continue;
+      for (int k = 0; k < kMaxPeers; ++k) {
+        if (grid().peer(hint.cell, k) == c) return c;
+      }
+    }
+    return 0;
+  }
+};
+
+TEST_F(Hints, HShowsTheStepBesideTheBoardAndASecondHPlacesIt) {
+  start();
+  ticks.advance(1000);
+  key(Key::H);
+  ASSERT_TRUE(game->shownHint().has_value());
+  const Hint hint = shown();
+  ASSERT_EQ(hint.kind, HintKind::kStep);
+  EXPECT_TRUE(grid().cellIsEmpty(hint.cell));
+  EXPECT_EQ(hint.number, solutionOf(hint.cell));
+  ASSERT_TRUE(game->hintBubble().visible());
+  EXPECT_EQ(game->hintBubble().text(), hintSentence(hint, false).view());
+  // Beside the board, not over it.
+  const Rect bubble = game->hintBubble().popup()->rect();
+  const DevicePoint boardRight =
+      window().clientToScreen({game->layout().originX + game->layout().extentRight, 0});
+  EXPECT_GE(bubble.x, boardRight.x);
+  // The cell outlined, its hexagons tinted in the hint's green.
+  EXPECT_GT(pixelsNear(cellPoint(hint.cell), kHintColour, 14), 20);
+  EXPECT_FALSE(hint.hexagons.empty());
+  if (const int peer = tintedCell(hint); peer != 0 && !hint.hexagons.empty()) {
+    EXPECT_GT(pixelsNear(cellPoint(peer), kHintFill, 6), 20) << "the hexagons that force it";
+  }
+  // The chronometer runs on.
+  ticks.advance(3000);
+  EXPECT_TRUE(stopwatch().running());
+  EXPECT_EQ(stopwatch().elapsedSeconds(), 4);
+
+  const int selected = state().selectedNumber;
+  key(Key::H);
+  EXPECT_EQ(grid().cellValue(hint.cell), hint.number);
+  EXPECT_FALSE(grid().isGiven(hint.cell));
+  EXPECT_EQ(state().selectedNumber, selected) << "the selected number stays";
+  EXPECT_FALSE(game->shownHint().has_value());
+  EXPECT_FALSE(game->hintBubble().visible());
+  EXPECT_EQ(pixelsNear(cellPoint(hint.cell), kHintColour, 14), 0);
+  // An ordinary move: undo takes it back.
+  command(kIdUndo);
+  EXPECT_TRUE(grid().cellIsEmpty(hint.cell));
+}
+
+TEST_F(Hints, AClickOnTheCellPlacesItAndAnyOtherActionTakesItAway) {
+  start();
+  key(Key::H);
+  const Hint hint = shown();
+  click(cellPoint(hint.cell));
+  EXPECT_EQ(grid().cellValue(hint.cell), hint.number);
+  EXPECT_FALSE(game->hintBubble().visible());
+
+  // Escape, another key, a click elsewhere, a command, the options menu: each dismisses.
+  struct Action {
+    const char* name;
+    std::function<void()> act;
+  };
+  const int elsewhere = [&] {
+    key(Key::H);
+    const int target = shown().cell;
+    key(Key::Escape);
+    for (int c = emptyCell(); c != 0; c = emptyCell(c)) {
+      if (c != target) return c;
+    }
+    return 0;
+  }();
+  ASSERT_NE(elsewhere, 0);
+  const std::vector<Action> actions = {
+      {"Escape", [&] { key(Key::Escape); }},
+      {"a digit", [&] { key(digitKey(0)); }},
+      {"a right click elsewhere", [&] { click(cellPoint(elsewhere), MouseButton::Right); }},
+      {"a command", [&] { command(kIdInfo); }},
+  };
+  for (const Action& action : actions) {
+    key(Key::H);
+    ASSERT_TRUE(game->shownHint().has_value()) << action.name;
+    answers.queue(kAnswerCancel);
+    action.act();
+    takeBoxes();
+    EXPECT_FALSE(game->shownHint().has_value()) << action.name;
+    EXPECT_FALSE(game->hintBubble().visible()) << action.name;
+  }
+
+  // From the options menu, in English.
+  command(kIdLanguage);
+  takeBoxes();
+  MenuAnswers menus;
+  menus.queue(kOptionHint);
+  key(Key::F10);
+  ASSERT_TRUE(game->shownHint().has_value());
+  EXPECT_EQ(game->hintBubble().text(), hintSentence(shown(), true).view());
+}
+
+TEST_F(Hints, WrongNumbersAreRingedInsteadOfAStep) {
+  start();
+  // A number its peers allow but the solution does not have.
+  int wrong = 0;
+  int number = 0;
+  recomputeAllowed(grid());
+  for (int c = emptyCell(); c != 0 && wrong == 0; c = emptyCell(c)) {
+    for (int n = 1; n <= 6; ++n) {
+      if (n != solutionOf(c) && isAllowed(grid(), c, n)) {
+        wrong = c;
+        number = n;
+        break;
+      }
+    }
+  }
+  ASSERT_NE(wrong, 0);
+  command(kIdErase + number);
+  click(cellPoint(wrong));
+  ASSERT_EQ(grid().cellValue(wrong), number);
+
+  key(Key::H);
+  ASSERT_TRUE(game->shownHint().has_value());
+  EXPECT_EQ(shown().kind, HintKind::kWrong);
+  EXPECT_EQ(shown().wrong, std::vector<int>{wrong});
+  EXPECT_EQ(game->hintBubble().text(),
+            "Un de vos nombres diff\xE8re de la solution : il est entour\xE9.");
+  EXPECT_GT(pixelsNear(cellPoint(wrong), kClashColour, 14), 10);
+  // A second "H" places nothing: it only takes the hint away.
+  key(Key::H);
+  EXPECT_FALSE(game->shownHint().has_value());
+  EXPECT_EQ(grid().cellValue(wrong), number);
+}
+
+TEST_F(Hints, ARevealedNumberIsAnOrdinaryMoveThatKeepsItsRing) {
+  start();
+  const int c = emptyCell();
+  Hint reveal;
+  reveal.kind = HintKind::kReveal;
+  reveal.cell = c;
+  reveal.number = solutionOf(c);
+  EXPECT_EQ(session.playHint(reveal).outcome, PlayOutcome::kPlaced);
+  EXPECT_EQ(session.revealedCells, std::vector<int>{c});
+  command(kIdUndo);
+  EXPECT_TRUE(grid().cellIsEmpty(c));
+  command(kIdRedo);
+  EXPECT_GT(pixelsNear(cellPoint(c), kHintColour, 14), 5) << "the revealed number's ring";
+  // Gone with the given numbers.
+  answers.queue(kAnswerYes);
+  command(kIdFixed);
+  EXPECT_TRUE(session.revealedCells.empty());
+}
+
+}  // namespace
+}  // namespace qiro
