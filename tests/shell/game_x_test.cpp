@@ -25,6 +25,7 @@
 
 #include "content/grid_collection.h"
 #include "cursor_path.h"
+#include "game/hints.h"
 #include "game/moves.h"
 #include "platform/geometry.h"
 #include "render/board.h"
@@ -178,6 +179,9 @@ struct Board {
   DevicePoint blockingPeer;
   // Every empty cell and its solution's number.
   std::vector<std::pair<DevicePoint, int>> toPlay;
+  // The first hint: its cell on the screen and its number.
+  DevicePoint hintCell;
+  int hintNumber = 0;
 
   // A point of the column, in the panel's colour once the window shows.
   DevicePoint panel() const { return {left + kDx + 35, top + kDy + 120}; }
@@ -214,6 +218,11 @@ Board boardOf(int n, int left, int top, int level = 0) {
   };
   for (int c = 1; c <= grid.cellCount(); ++c) {
     if (grid.cellIsEmpty(c)) board.toPlay.emplace_back(screenOf(c), grid.cellRecord(c)->solution);
+  }
+  const Hint hint = nextHint(grid);
+  if (hint.kind == HintKind::kStep) {
+    board.hintCell = screenOf(hint.cell);
+    board.hintNumber = hint.number;
   }
   for (int c = 1; c <= grid.cellCount() && !board.cellForOne; ++c) {
     if (grid.cellIsEmpty(c) && isAllowed(grid, c, 1)) {
@@ -623,6 +632,47 @@ TEST_F(GameOnX, GridOneAtAnotherLevelPlayedToTheEndKeepsItsBestTime) {
   EXPECT_EQ(saved.substr(end), "\r\nusr=the player's own\r\n") << "before the user lines";
 
   EXPECT_EQ(endWithXAndYes(x, own, program), 0);
+}
+
+// "H" outlines the hint's cell and shows its sentence beside the board; a second "H" places
+// the number, and "<" takes it back.
+TEST_F(GameOnX, HShowsAHintASecondHPlacesItAndUndoTakesItBack) {
+  const testing::XServer x;
+  ASSERT_NE(x.display, nullptr) << "no X server: this test runs under tests/with-xvfb.sh";
+  const Board board = boardOf(1, kLeft, kTop);
+  ASSERT_TRUE(board.layout.placed);
+  ASSERT_NE(board.hintNumber, 0);
+  Program program(native(""), frenchEnvironment());
+  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return shows(x, board); }));
+  x.pointerTo(kScreenWidth - 5, kScreenHeight - 5);
+
+  const DevicePoint cell = board.hintCell;
+  const unsigned long green = onScreen(kHintColour);
+  // The sentence's frame, right of the board at the cell's height.
+  const int boardRight = kLeft + kDx + board.layout.originX + board.layout.extentRight;
+  const auto bubbleShows = [&] {
+    for (int dx = 0; dx < 40; ++dx) {
+      if (x.pixel(boardRight + dx, cell.y) == green) return true;
+    }
+    return false;
+  };
+  EXPECT_FALSE(bubbleShows());
+  x.typeKey(XK_h);
+  EXPECT_TRUE(within(std::chrono::seconds(10), [&] {
+    return x.pixelsNear(cell.x, cell.y, green, 14) > 20;
+  })) << "the hint's cell outlined";
+  EXPECT_TRUE(within(std::chrono::seconds(10), bubbleShows)) << "the sentence beside the board";
+  x.typeKey(XK_h);
+  EXPECT_TRUE(within(std::chrono::seconds(10), [&] { return playersPixels(x, cell) > 10; }))
+      << "the number placed";
+  EXPECT_TRUE(within(std::chrono::seconds(10), [&] { return !bubbleShows(); }));
+  const DevicePoint undo = board.centreOf(ToolbarControl::kUndo);
+  x.clickAt(undo.x, undo.y);
+  EXPECT_TRUE(within(std::chrono::seconds(10), [&] { return playersPixels(x, cell) == 0; }))
+      << "undo takes it back";
+
+  EXPECT_EQ(endWithXAndYes(x, board, program), 0);
 }
 
 TEST_F(GameOnX, WithStandardErrorClosedItStillShowsItsWindow) {
