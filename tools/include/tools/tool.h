@@ -84,4 +84,13 @@ int runLayoutCommand(ToolArguments args, std::istream& in, std::ostream& out, st
 // qiro-tool cursors --out FILE.png: the eleven mouse cursors, magnified, as a picture.
 int runCursorsCommand(ToolArguments args, std::istream& in, std::ostream& out, std::ostream& err);
 
+// qiro-tool hint KEY [--level L] [--state STATE] [--all]: the next hint for the built-in grid
+// KEY at level L (the collection's level by default) and the game state STATE: "step N cell
+// LABEL number D technique NAME", "reveal N cell LABEL number D", or one "wrong cell LABEL
+// number D" line per wrong number of the player. N counts steps and reveals together. A
+// solved grid answers "solved steps=0 reveals=0". With --all every step and reveal is
+// placed in turn, ending with "solved steps=S reveals=R" (or "stopped steps=S" when a
+// hint has nothing to place); wrong numbers end it at once.
+int runHintCommand(ToolArguments args, std::istream& in, std::ostream& out, std::ostream& err);
+
 }  // namespace qiro
