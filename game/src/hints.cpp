@@ -4,6 +4,7 @@
 #include "game/hints.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <optional>
 #include <utility>
@@ -137,6 +138,24 @@ std::vector<int> placesFor(const Layout& layout, const Position& pos, int u, int
   return places;
 }
 
+// How many empty corners of unit u may take each number, and the last of them.
+struct Places {
+  std::array<int, kHighestNumber + 1> count{};
+  std::array<int, kHighestNumber + 1> last{};
+};
+
+Places placesIn(const Layout& layout, const Position& pos, int u) {
+  Places places;
+  for (int c : layout.units[at(u)].cells) {
+    for (NumberSet set = pos.candidates[at(c)]; set != 0; set &= static_cast<NumberSet>(set - 1)) {
+      const int n = onlyNumberOf(set);
+      ++places.count[at(n)];
+      places.last[at(n)] = c;
+    }
+  }
+  return places;
+}
+
 // A placement the candidates show: the cell, its number and how it was found.
 struct Found {
   Technique technique = Technique::kLastCorner;
@@ -176,10 +195,10 @@ std::optional<Found> onlyCorner(const Layout& layout, const Position& pos) {
   for (int u = 0; u < std::ssize(layout.units); ++u) {
     if (!layout.units[at(u)].full) continue;
     const NumberSet held = heldIn(layout, pos, u);
+    const Places places = placesIn(layout, pos, u);
     for (int n = 1; n <= kHighestNumber; ++n) {
-      if (hasNumber(held, n)) continue;
-      const std::vector<int> places = placesFor(layout, pos, u, n);
-      if (places.size() == 1) return Found{Technique::kOnlyCorner, places.front(), n, u};
+      if (!hasNumber(held, n) && places.count[at(n)] == 1)
+        return Found{Technique::kOnlyCorner, places.last[at(n)], n, u};
     }
   }
   return std::nullopt;
@@ -228,14 +247,25 @@ void removeFromUnit(const Layout& layout, const Position& pos, int u, NumberSet 
 
 // A number of a full hexagon whose places all lie in another hexagon is that hexagon's
 // number too: no other corner of it takes the number.
-std::optional<Elimination> sharedCorners(const Layout& layout, const Position& pos) {
+// With sweep set (the position itself, inside a trial), every elimination found is applied at
+// once and the scan goes on; the answer then only tells whether there was one.
+std::optional<Elimination> sweepResult(bool any, Technique technique) {
+  if (!any) return std::nullopt;
+  Elimination e;
+  e.technique = technique;
+  return e;
+}
+
+std::optional<Elimination> sharedCorners(const Layout& layout, const Position& pos,
+                                         Position* sweep = nullptr) {
+  bool any = false;
   for (int h = 0; h < std::ssize(layout.units); ++h) {
     if (!layout.units[at(h)].full) continue;
     const NumberSet held = heldIn(layout, pos, h);
+    const Places counts = placesIn(layout, pos, h);
     for (int n = 1; n <= kHighestNumber; ++n) {
-      if (hasNumber(held, n)) continue;
+      if (hasNumber(held, n) || counts.count[at(n)] < 2) continue;
       const std::vector<int> places = placesFor(layout, pos, h, n);
-      if (places.size() < 2) continue;
       for (int u : layout.unitsOf[at(places.front())]) {
         if (u == h || !std::ranges::all_of(places, [&](int c) { return layout.contains(u, c); })) {
           continue;
@@ -243,11 +273,36 @@ std::optional<Elimination> sharedCorners(const Layout& layout, const Position& p
         Elimination e =
             eliminationOf(Technique::kSharedCorners, {h, u}, places, singleNumberSet(n));
         removeFromUnit(layout, pos, u, singleNumberSet(n), places, e);
-        if (!e.removals.empty()) return e;
+        if (e.removals.empty()) continue;
+        if (sweep == nullptr) return e;
+        apply(e, *sweep);
+        any = true;
       }
+      // Beyond one hexagon: a cell that is a peer of every place.
+      Elimination e = eliminationOf(Technique::kSharedCorners, {h}, places, singleNumberSet(n));
+      for (int x : layout.peers[at(places.front())]) {
+        if (!hasNumber(pos.candidates[at(x)], n) || layout.contains(h, x)) continue;
+        const auto sees = [&](int c) {
+          return std::ranges::find(layout.peers[at(c)], x) != layout.peers[at(c)].end();
+        };
+        if (!std::ranges::all_of(places, sees)) continue;
+        e.removals.emplace_back(x, singleNumberSet(n));
+        for (int c : places)
+          addOnce(e.units, layout.sharedUnit(c, x));
+      }
+      if (e.removals.empty()) continue;
+      if (sweep == nullptr) return e;
+      apply(e, *sweep);
+      any = true;
     }
   }
-  return std::nullopt;
+  return sweepResult(any, Technique::kSharedCorners);
+}
+
+bool seesAll(const Layout& layout, int x, const std::vector<int>& cells) {
+  return std::ranges::all_of(cells, [&](int c) {
+    return std::ranges::find(layout.peers[at(c)], x) != layout.peers[at(c)].end();
+  });
 }
 
 // Every way of choosing size items of items, in order.
@@ -269,10 +324,18 @@ bool forEachCombination(const std::vector<int>& items, int size, Visit visit) {
 // size empty cells of a hexagon that take size numbers between them: no other corner of
 // any hexagon holding them all takes those numbers. Two cells on one edge are corners of
 // two hexagons, and rule in both.
-std::optional<Elimination> nakedSet(const Layout& layout, const Position& pos, int size) {
+std::optional<Elimination> nakedSet(const Layout& layout, const Position& pos, int size,
+                                    Position* sweep = nullptr) {
   const Technique technique = size == 2 ? Technique::kPair : Technique::kTriple;
   std::optional<Elimination> found;
+  bool any = false;
   for (int u = 0; u < std::ssize(layout.units) && !found; ++u) {
+    int openCount = 0;
+    for (int c : layout.units[at(u)].cells) {
+      const int count = bitCount(pos.candidates[at(c)]);
+      openCount += count >= 2 && count <= size ? 1 : 0;
+    }
+    if (openCount < size) continue;
     std::vector<int> open;
     for (int c : layout.units[at(u)].cells) {
       const int count = bitCount(pos.candidates[at(c)]);
@@ -291,12 +354,28 @@ std::optional<Elimination> nakedSet(const Layout& layout, const Position& pos, i
         // A hexagon the set rules nothing out in is shown only when it is the set's own.
         if (e.removals.size() > before || v == u) e.units.push_back(v);
       }
+      // A cell beyond those hexagons that is a peer of every cell of the set.
+      for (int x : layout.peers[at(cells.front())]) {
+        const NumberSet taken = pos.candidates[at(x)] & numbers;
+        if (taken == 0 || std::ranges::any_of(e.removals, [x](auto& r) { return r.first == x; }) ||
+            std::ranges::find(cells, x) != cells.end() || !seesAll(layout, x, cells)) {
+          continue;
+        }
+        e.removals.emplace_back(x, taken);
+        for (int c : cells)
+          addOnce(e.units, layout.sharedUnit(c, x));
+      }
       if (e.removals.empty()) return false;
+      if (sweep != nullptr) {
+        apply(e, *sweep);
+        any = true;
+        return false;
+      }
       found = std::move(e);
       return true;
     });
   }
-  return found;
+  return sweep != nullptr ? sweepResult(any, technique) : found;
 }
 
 // size numbers of a full hexagon that fit only the same size corners: those corners take
@@ -363,7 +442,11 @@ bool placeInTrial(const Layout& layout, Position& pos, int cell, int n, Trial& t
   return true;
 }
 
-Trial follow(const Layout& layout, Position pos, int cell, int n, int maxRounds) {
+bool trialEliminations(const Layout& layout, Position& pos);
+
+// With deep set, a trial that runs out of placements also takes the eliminations short of
+// a chain, each counting as a round.
+Trial follow(const Layout& layout, Position pos, int cell, int n, int maxRounds, bool deep) {
   Trial trial;
   if (!placeInTrial(layout, pos, cell, n, trial)) {
     trial.broken = true;
@@ -378,19 +461,22 @@ Trial follow(const Layout& layout, Position pos, int cell, int n, int maxRounds)
     for (int u = 0; u < std::ssize(layout.units); ++u) {
       if (!layout.units[at(u)].full) continue;
       const NumberSet held = heldIn(layout, pos, u);
+      const Places places = placesIn(layout, pos, u);
       for (int m = 1; m <= kHighestNumber; ++m) {
         if (hasNumber(held, m)) continue;
-        const std::vector<int> places = placesFor(layout, pos, u, m);
-        if (places.empty()) {
+        if (places.count[at(m)] == 0) {
           trial.broken = true;
           trial.brokenUnit = u;
           trial.links.push_back({0, m});
           return trial;
         }
-        if (places.size() == 1) forced.push_back({places.front(), m});
+        if (places.count[at(m)] == 1) forced.push_back({places.last[at(m)], m});
       }
     }
-    if (forced.empty()) return trial;
+    if (forced.empty()) {
+      if (!deep || !trialEliminations(layout, pos)) return trial;
+      continue;
+    }
     for (const ChainLink& link : forced) {
       if (pos.values[at(link.cell)] == link.number) continue;  // found twice
       if (!placeInTrial(layout, pos, link.cell, link.number, trial)) {
@@ -420,11 +506,13 @@ std::optional<Elimination> chain(const Layout& layout, const Position& pos) {
       (bitCount(set) == 2 || twoCorners ? first : later).push_back({c, n});
     }
   }
-  for (const std::vector<ChainLink>* tries : {&first, &later}) {
+  // Plain placements first; then the assumption may also take the simpler eliminations.
+  for (const auto& [tries, deep] : {std::pair{&first, false}, std::pair{&later, false},
+                                    std::pair{&first, true}, std::pair{&later, true}}) {
     std::optional<Trial> best;
     ChainLink bestTry;
     for (const ChainLink& t : *tries) {
-      Trial trial = follow(layout, pos, t.cell, t.number, best ? best->rounds : 1000);
+      Trial trial = follow(layout, pos, t.cell, t.number, best ? best->rounds : 1000, deep);
       if (!trial.broken) continue;
       if (!best || trial.rounds < best->rounds ||
           (trial.rounds == best->rounds && trial.links.size() < best->links.size())) {
@@ -443,12 +531,23 @@ std::optional<Elimination> chain(const Layout& layout, const Position& pos) {
   return std::nullopt;
 }
 
-std::optional<Elimination> elimination(const Layout& layout, const Position& pos) {
+std::optional<Elimination> simpleElimination(const Layout& layout, const Position& pos) {
   if (auto e = sharedCorners(layout, pos)) return e;
   if (auto e = nakedSet(layout, pos, 2)) return e;
   if (auto e = nakedSet(layout, pos, 3)) return e;
   if (auto e = hiddenSet(layout, pos, 2)) return e;
-  if (auto e = hiddenSet(layout, pos, 3)) return e;
+  return hiddenSet(layout, pos, 3);
+}
+
+// Inside a trial: the eliminations a person keeps in mind while following an assumption,
+// all applied at once; false when there is none.
+bool trialEliminations(const Layout& layout, Position& pos) {
+  const bool shared = sharedCorners(layout, pos, &pos).has_value();
+  return nakedSet(layout, pos, 2, &pos).has_value() || shared;
+}
+
+std::optional<Elimination> elimination(const Layout& layout, const Position& pos) {
+  if (auto e = simpleElimination(layout, pos)) return e;
   return chain(layout, pos);
 }
 
