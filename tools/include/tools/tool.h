@@ -38,7 +38,9 @@ int runRenderCommand(ToolArguments args, std::istream& in, std::ostream& out, st
 int runDesignCommand(ToolArguments args, std::istream& in, std::ostream& out, std::ostream& err);
 
 // qiro-tool solve KEY | --file FILE | --tokens TOKEN...: for each level as the game
-// applies it, the threshold, the givens, the solutions (2 for two or more) and the grade.
+// applies it, the threshold, the givens, the solutions (2 for two or more), the grade and
+// the hardest technique the hints use from the givens ("none" when no step is needed or
+// the puzzle has no single, stored solution), then "reveals R" when they needed reveals.
 int runSolveCommand(ToolArguments args, std::istream& in, std::ostream& out, std::ostream& err);
 
 // qiro-tool scramble TEXT: the stored form of TEXT (at most 151 characters, one line);
