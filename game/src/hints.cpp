@@ -444,8 +444,8 @@ bool placeInTrial(const Layout& layout, Position& pos, int cell, int n, Trial& t
 
 bool trialEliminations(const Layout& layout, Position& pos);
 
-// With deep set, a trial that runs out of placements also takes the eliminations short of
-// a chain, each counting as a round.
+// With deep set, a trial that runs out of placements takes every shared corner and pair
+// at once, as one more round; the links keep only the placements.
 Trial follow(const Layout& layout, Position pos, int cell, int n, int maxRounds, bool deep) {
   Trial trial;
   if (!placeInTrial(layout, pos, cell, n, trial)) {
