@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "game/hints.h"
 #include "game/levels.h"
+#include "game/moves.h"
 #include "game/solver.h"
 
 namespace qiro {
@@ -90,6 +92,26 @@ TEST(BuiltinGrids, EveryLevelHasExactlyOneSolution) {
       if (level == 1) {
         EXPECT_NE(r.grade, Grade::kHard) << entry.key;  // no guessing at level 1
       }
+    }
+  }
+}
+
+// From the givens of every level it can be played at, each grid is solved by the hints
+// alone: every step's number is the solution's, and no cell needs revealing.
+TEST(BuiltinGrids, TheHintsSolveEveryLevelWithoutAReveal) {
+  for (const BuiltinGrid& entry : builtinGrids()) {
+    Grid grid = gridOfEntry(entry);
+    for (int level : playableLevels(grid)) {
+      setLevel(grid, level);
+      grid.prepareForPlay();
+      returnToGiven(grid);
+      Hint hint = nextHint(grid);
+      for (; hint.kind == HintKind::kStep; hint = nextHint(grid)) {
+        ASSERT_EQ(hint.number, grid.cellRecord(hint.cell)->solution)
+            << entry.key << " level " << level << " cell " << hint.cell;
+        grid.setCellValue(hint.cell, hint.number);
+      }
+      EXPECT_EQ(hint.kind, HintKind::kSolved) << entry.key << " level " << level;
     }
   }
 }

@@ -1,4 +1,5 @@
 // qiro-tool solve: the solutions and the grade of a grid's puzzle at every level.
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -7,13 +8,36 @@
 
 #include "arguments.h"
 #include "content/builtin_grids.h"
+#include "game/hints.h"
 #include "game/levels.h"
+#include "game/moves.h"
 #include "game/solver.h"
 #include "grid_source.h"
 #include "sys/line_file.h"
 #include "tools/tool.h"
 
 namespace qiro {
+
+namespace {
+
+// The hardest technique the hints need from the level's givens, and the reveals; "none"
+// when no step is needed or the puzzle has no single solution to follow.
+void printTechnique(Grid& grid, const SolveResult& result, std::ostream& out) {
+  HintRun run;
+  const std::vector<int> solution = solutionOf(grid);
+  const bool complete =
+      std::ranges::none_of(solution.begin() + 1, solution.end(), [](int v) { return v == 0; });
+  if (result.decided && result.solutions == 1 && complete) {
+    grid.prepareForPlay();
+    returnToGiven(grid);
+    run = followHints(grid);
+    returnToGiven(grid);
+  }
+  out << " technique " << (run.anySteps() ? techniqueName(run.hardest()) : "none");
+  if (run.reveals > 0) out << " reveals " << run.reveals;
+}
+
+}  // namespace
 
 int runSolveCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out,
                     std::ostream& err) {
@@ -80,7 +104,9 @@ int runSolveCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out,
     } else {
       out << "undecided";
     }
-    out << " grade " << gradeWord(result.grade) << '\n';
+    out << " grade " << gradeWord(result.grade);
+    printTechnique(grid, result, out);
+    out << '\n';
   }
   return kToolSuccess;
 }

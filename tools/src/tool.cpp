@@ -30,6 +30,7 @@ constexpr std::array kCommands = {
     Command{"toolbar", runToolbarCommand},
     Command{"layout", runLayoutCommand},
     Command{"cursors", runCursorsCommand},
+    Command{"hint", runHintCommand},
 };
 // clang-format on
 
@@ -38,7 +39,8 @@ constexpr std::array kCommands = {
 int runTool(ToolArguments args, std::istream& in, std::ostream& out, std::ostream& err) {
   if (args.empty()) {
     err << "usage: qiro-tool COMMAND [ARGUMENTS...]; commands: grid, play, render, design, solve, "
-           "scramble, unscramble, collection, load, message, page, prefs, toolbar, layout, cursors\n";
+           "scramble, unscramble, collection, load, message, page, prefs, toolbar, layout, "
+           "cursors, hint\n";
     return kToolUsageError;
   }
   for (const Command& command : kCommands) {

@@ -2,6 +2,7 @@
 // it, with what proves it; or, first, the player's numbers that differ from the solution.
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,7 @@ enum class Technique {
   kHiddenTriple,   // three numbers that fit only the same three corners
   kChain,          // the other numbers of a cell lead, step by step, to a cell with none
 };
+constexpr int kTechniqueCount = 9;
 // As qiro-tool prints it: "last-corner", "only-number", "only-corner", "shared-corners",
 // "pair", "triple", "hidden-pair", "hidden-triple", "chain".
 std::string_view techniqueName(Technique technique);
@@ -38,6 +40,13 @@ enum class HintKind {
 enum class Placement {
   kCell,    // the one number the cell's peers (and the eliminations) leave it
   kCorner,  // the one corner of hexagons[0], a full hexagon, left for the number
+};
+
+// One link of a chain: a number in a cell.
+struct ChainLink {
+  int cell = 0;
+  int number = 0;
+  friend bool operator==(const ChainLink&, const ChainLink&) = default;
 };
 
 struct Hint {
@@ -56,11 +65,29 @@ struct Hint {
   std::vector<int> numbers;
   // kWrong: the player's cells whose numbers differ from the solution, ascending.
   std::vector<int> wrong;
+  // kChain: the number assumed (the one the chain rules out) in its cell, then the numbers
+  // it forces in turn. The last link is where it breaks: a cell left with no number
+  // (number 0), or a number left with no corner in the last of hexagons (cell 0).
+  std::vector<ChainLink> chain;
 };
 
 // The next hint for the grid's position: its values (given and the player's; pencil marks
 // play no part). The grid must be prepared for play with its solution loaded. Never guesses,
 // and never proposes a number that differs from the solution.
 Hint nextHint(Grid& grid);
+
+// What following the hints to the end did to a grid: each step and each reveal placed.
+struct HintRun {
+  int steps = 0;
+  int reveals = 0;
+  std::array<int, kTechniqueCount> uses{};  // steps per technique, in the enum's order
+  bool solved = false;  // false when some player's number is wrong, or a reveal has none
+  // The hardest technique of the steps, when there was one.
+  bool anySteps() const { return steps > 0; }
+  Technique hardest() const;
+};
+// Places every step and every reveal until the grid is solved or a hint has nothing to
+// place. The grid keeps the numbers placed.
+HintRun followHints(Grid& grid);
 
 }  // namespace qiro

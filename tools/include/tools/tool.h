@@ -38,7 +38,9 @@ int runRenderCommand(ToolArguments args, std::istream& in, std::ostream& out, st
 int runDesignCommand(ToolArguments args, std::istream& in, std::ostream& out, std::ostream& err);
 
 // qiro-tool solve KEY | --file FILE | --tokens TOKEN...: for each level as the game
-// applies it, the threshold, the givens, the solutions (2 for two or more) and the grade.
+// applies it, the threshold, the givens, the solutions (2 for two or more), the grade and
+// the hardest technique the hints use from the givens ("none" when no step is needed or
+// the puzzle has no single, stored solution), then "reveals R" when they needed reveals.
 int runSolveCommand(ToolArguments args, std::istream& in, std::ostream& out, std::ostream& err);
 
 // qiro-tool scramble TEXT: the stored form of TEXT (at most 151 characters, one line);
@@ -83,5 +85,14 @@ int runLayoutCommand(ToolArguments args, std::istream& in, std::ostream& out, st
 
 // qiro-tool cursors --out FILE.png: the eleven mouse cursors, magnified, as a picture.
 int runCursorsCommand(ToolArguments args, std::istream& in, std::ostream& out, std::ostream& err);
+
+// qiro-tool hint KEY [--level L] [--state STATE] [--all]: the next hint for the built-in grid
+// KEY at level L (the collection's level by default) and the game state STATE: "step N cell
+// LABEL number D technique NAME", "reveal N cell LABEL number D", or one "wrong cell LABEL
+// number D" line per wrong number of the player. N counts steps and reveals together. A
+// solved grid answers "solved steps=0 reveals=0". With --all every step and reveal is
+// placed in turn, ending with "solved steps=S reveals=R" (or "stopped steps=S" when a
+// hint has nothing to place); wrong numbers end it at once.
+int runHintCommand(ToolArguments args, std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace qiro
