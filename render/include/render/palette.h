@@ -33,7 +33,7 @@ constexpr Colour kCursorColour = 0x000000;
 constexpr Colour kCursorCore = 0xFFFFFF;  // the white between the cursor's two lines
 // A hint: its hexagons in a pale green, apart from the pointer's blue, and its cell and proof
 // in a dark green no other outline uses.
-constexpr Colour kHintFill = 0xC8F0C8;
+constexpr Colour kHintFill = 0xB0E8B0;
 constexpr Colour kHintColour = 0x007800;
 
 // The palette all painting reads; it never changes.
