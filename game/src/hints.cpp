@@ -670,17 +670,26 @@ void advance(const Layout& layout, Trial& trial, bool deep, RoundScratch& scratc
     for (std::uint64_t bits = scratch.units[w]; bits != 0; bits &= bits - 1) {
       const int u = static_cast<int>(w * 64) + std::countr_zero(bits);
       pos.seeUnit(u);
-      const NumberSet held = heldIn(layout, pos, u);
-      const Places places = placesIn(layout, pos, u);
-      for (int m = 1; m <= kHighestNumber; ++m) {
-        if (hasNumber(held, m)) continue;
-        if (places.count[at(m)] == 0) {
-          trial.broken = true;
-          trial.brokenUnit = u;
-          trial.links.push_back({0, m});
-          return;
-        }
-        if (places.count[at(m)] == 1) scratch.forced.push_back({places.last[at(m)], m});
+      // The numbers the hexagon lacks that have a place, and those with two or more.
+      NumberSet held = 0;
+      NumberSet once = 0;
+      NumberSet twice = 0;
+      for (int c : layout.units[at(u)].cells) {
+        held |= singleNumberSet(pos.values[at(c)]);
+        twice |= once & pos.candidates[at(c)];
+        once |= pos.candidates[at(c)];
+      }
+      const NumberSet lacking = kAllNumbers & static_cast<NumberSet>(~held);
+      if (const NumberSet none = lacking & static_cast<NumberSet>(~once); none != 0) {
+        trial.broken = true;
+        trial.brokenUnit = u;
+        trial.links.push_back({0, onlyNumberOf(none)});
+        return;
+      }
+      for (NumberSet one = lacking & static_cast<NumberSet>(~twice); one != 0;
+           one &= static_cast<NumberSet>(one - 1)) {
+        const int m = onlyNumberOf(one);
+        scratch.forced.push_back({placesFor(layout, pos, u, m).front(), m});
       }
     }
   }
