@@ -329,6 +329,9 @@ struct Elimination {
   std::vector<int> cells;  // the cells it rests on
   NumberSet numbers = 0;   // the numbers it sets aside
   std::vector<std::pair<int, NumberSet>> removals;
+  // The numbers that had to be gone from cells for the reasoning to hold: an earlier
+  // elimination that took one of them is part of its proof.
+  std::vector<std::pair<int, NumberSet>> premises;
   std::vector<ChainLink> chain;
 };
 
@@ -387,6 +390,16 @@ struct Sweep {
   }
 };
 
+// That set is gone from every corner of unit u but places.
+std::vector<std::pair<int, NumberSet>> premisesOfPlaces(const Layout& layout, int u,
+                                                        const Few& places, NumberSet set) {
+  std::vector<std::pair<int, NumberSet>> premises;
+  for (int c : layout.units[at(u)].cells) {
+    if (!places.contains(c)) premises.emplace_back(c, set);
+  }
+  return premises;
+}
+
 // A number of a full hexagon whose places all lie in another hexagon is that hexagon's
 // number too: no other corner of it takes the number.
 std::optional<Elimination> sharedCorners(const Layout& layout, const Position& pos) {
@@ -408,6 +421,7 @@ std::optional<Elimination> sharedCorners(const Layout& layout, const Position& p
         }
         Elimination e = eliminationOf(Technique::kSharedCorners, {h, u}, places.list(), set);
         removeFromUnit(layout, pos, u, set, places, e);
+        e.premises = premisesOfPlaces(layout, h, places, set);
         return e;
       }
       // Beyond one hexagon: a cell that is a peer of every place.
@@ -422,7 +436,10 @@ std::optional<Elimination> sharedCorners(const Layout& layout, const Position& p
         for (int c : places)
           addOnce(e->units, layout.sharedUnit(c, x));
       }
-      if (e) return e;
+      if (e) {
+        e->premises = premisesOfPlaces(layout, h, places, set);
+        return e;
+      }
     }
   }
   return std::nullopt;
@@ -516,6 +533,8 @@ std::optional<Elimination> nakedSet(const Layout& layout, const Position& pos, i
           addOnce(e.units, layout.sharedUnit(c, x));
       }
       if (e.removals.empty()) return false;
+      for (int c : cells)
+        e.premises.emplace_back(c, kAllNumbers & static_cast<NumberSet>(~numbers));
       found = std::move(e);
       return true;
     });
@@ -580,6 +599,7 @@ std::optional<Elimination> hiddenSet(const Layout& layout, const Position& pos, 
         const NumberSet taken = pos.candidates[at(c)] & others;
         if (taken != 0) e.removals.emplace_back(c, taken);
       }
+      e.premises = premisesOfPlaces(layout, u, places, set);
       found = std::move(e);
       return true;
     });
@@ -839,6 +859,10 @@ std::optional<Elimination> chain(const Layout& layout, const Position& pos,
     found->removals.emplace_back(best->start.cell, ruledOut);
     if (best->brokenUnit >= 0) found->units.push_back(best->brokenUnit);
     found->chain = best->links;
+    // The trial went by what it read, and by nothing else.
+    for (int c = 1; c <= layout.cellCount; ++c) {
+      if (best->pos.saw(c)) found->premises.emplace_back(c, kAllNumbers);
+    }
   }
   for (auto [trials, kept] :
        {std::pair{&first, &memory.plain}, std::pair{&later, &memory.plain},
@@ -871,6 +895,35 @@ std::optional<Elimination> elimination(const Layout& layout, const Position& pos
                                        const std::vector<Elimination>& used, ChainMemory& memory) {
   if (auto e = simpleElimination(layout, pos)) return e;
   return chain(layout, pos, used, memory);
+}
+
+// The eliminations a placement needs: those that took a number it reads (the cell's other
+// numbers, or the number from the hexagon's other corners), then in turn those that took
+// what their own reasoning reads. The others found on the way are left out of the proof.
+std::vector<Elimination> neededFor(const Layout& layout, const Found& found,
+                                   std::vector<Elimination> used) {
+  std::vector<NumberSet> wanted(at(layout.cellCount) + 1, 0);
+  if (found.technique == Technique::kOnlyNumber) {
+    wanted[at(found.cell)] = kAllNumbers;
+  } else {
+    for (int c : layout.units[at(found.unit)].cells) {
+      if (c != found.cell) wanted[at(c)] |= singleNumberSet(found.number);
+    }
+  }
+  std::vector<bool> needed(used.size(), false);
+  for (std::size_t i = used.size(); i-- > 0;) {
+    needed[i] = std::ranges::any_of(used[i].removals, [&](const auto& removal) {
+      return (wanted[at(removal.first)] & removal.second) != 0;
+    });
+    if (!needed[i]) continue;
+    for (const auto& [cell, numbers] : used[i].premises)
+      wanted[at(cell)] |= numbers;
+  }
+  std::vector<Elimination> kept;
+  for (std::size_t i = 0; i < used.size(); ++i) {
+    if (needed[i]) kept.push_back(std::move(used[i]));
+  }
+  return kept;
 }
 
 // The step of a placement, with the proof of the placement itself, then of the
@@ -996,7 +1049,7 @@ Hint nextHint(Grid& grid) {
       // Sound reasoning on a grid of one solution never strays from it; a grid of more
       // than one could, and the player is then shown the solution's number instead.
       if (found->number != layout.solution[at(found->cell)]) break;
-      return stepOf(layout, pos, *found, used);
+      return stepOf(layout, pos, *found, neededFor(layout, *found, std::move(used)));
     }
     std::optional<Elimination> e = elimination(layout, pos, used, memory);
     if (!e) break;
