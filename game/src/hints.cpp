@@ -151,9 +151,8 @@ Layout layoutOf(Grid& grid) {
     Ring& ring = layout.rings[u];
     for (const auto& [x, corners] : seen) {
       if (std::popcount(corners) < 2) continue;
-      for (unsigned set = 0; set < ring.seeing.size(); ++set) {
-        if ((set & ~corners) == 0) ring.seeing[set] |= std::uint64_t{1} << ring.cells.size();
-      }
+      for (unsigned set = corners; set != 0; set = (set - 1) & corners)  // its subsets
+        ring.seeing[set] |= std::uint64_t{1} << ring.cells.size();
       ring.cells.push_back(x);
     }
   }
