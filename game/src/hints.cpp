@@ -329,7 +329,7 @@ struct Elimination {
   NumberSet numbers = 0;   // the numbers it sets aside
   std::vector<std::pair<int, NumberSet>> removals;
   // The numbers that had to be gone from cells for the reasoning to hold: an earlier
-  // elimination that took one of them is part of its proof.
+  // elimination that took one of them belongs to its proof.
   std::vector<std::pair<int, NumberSet>> premises;
   std::vector<ChainLink> chain;
 };

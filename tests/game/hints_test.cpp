@@ -123,7 +123,7 @@ TEST(Hints, TheProofLeavesOutEliminationsThePlacementDoesNotNeed) {
     std::vector<int> unrelated;  // the hexagons of the first elimination, shown before
   };
   const Case cases[] = {
-      // 6 ruled out of cell 5 by its places in hexagons B and AB: no part of the 4 of E.
+      // 6 ruled out of cell 5 by its places in hexagons B and AB: nothing to do with the 4 of E.
       {"200000400260000005120000",
        "264361435261435265124354",
        21,
