@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,51 @@ TEST(Hints, ASimplerTechniqueComesFirst) {
       simpler = hint.technique < f.technique;
     }
     EXPECT_TRUE(simpler) << name;
+  }
+}
+
+// Shared corners are found twice before the step, and the first time far from it: the
+// proof shows only what the placement needs, never the elimination that led nowhere.
+TEST(Hints, TheProofLeavesOutEliminationsThePlacementDoesNotNeed) {
+  struct Case {
+    std::string values;
+    std::string solution;
+    int cell;
+    std::vector<int> hexagons;  // the step's, all it needs
+    std::vector<int> ruling;
+    std::vector<int> numbers;
+    std::vector<int> unrelated;  // the hexagons of the first elimination, shown before
+  };
+  const Case cases[] = {
+      // 6 ruled out of cell 5 by its places in hexagons B and AB: nothing to do with the 4 of E.
+      {"200000400260000005120000",
+       "264361435261435265124354",
+       21,
+       {15, 9, 12},
+       {12, 13},
+       {4},
+       {6, 4}},
+      // The same number as the step's, 1, in hexagons A, F and AF.
+      {"000012004230002400245000",
+       "563412364235132461245315",
+       18,
+       {15, 9, 12},
+       {12, 13},
+       {1},
+       {2, 18, 5}},
+  };
+  for (const Case& c : cases) {
+    Grid grid = positionOf(kRing, c.values, c.solution);
+    const Hint hint = nextHint(grid);
+    ASSERT_EQ(hint.kind, HintKind::kStep) << c.values;
+    EXPECT_EQ(hint.cell, c.cell) << c.values;
+    EXPECT_EQ(hint.technique, Technique::kSharedCorners) << c.values;
+    EXPECT_EQ(hint.placement, Placement::kCorner) << c.values;
+    EXPECT_EQ(hint.hexagons, c.hexagons) << c.values;
+    EXPECT_EQ(hint.ruling, c.ruling) << c.values;
+    EXPECT_EQ(hint.numbers, c.numbers) << c.values;
+    for (int h : c.unrelated)
+      EXPECT_EQ(std::ranges::count(hint.hexagons, h), 0) << c.values << " hexagon " << h;
   }
 }
 
