@@ -14,14 +14,6 @@
 namespace qiro {
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);)
-    lines.push_back(line);
-  return lines;
-}
-
 TEST(DesignCommand, DesignsAGridWithOneSolutionAtEveryLevel) {
   const char* flower = "X,XA,XB,XC,XD,XE,XF";
   const ToolRun design = run({"design", "--seed", "7", "--lines", "9", flower});

@@ -13,14 +13,6 @@
 namespace qiro {
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);)
-    lines.push_back(line);
-  return lines;
-}
-
 // Grid 1 solved, one letter a cell in cell order, as the game saves it.
 constexpr std::string_view kSolvedState = "BEACFDCEADCBFDACEFCBADFA";
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tool_run.h"
 #include "tools/tool.h"
 
 namespace qiro {
@@ -25,14 +26,6 @@ const std::vector<Step> kPrepareAtLevel2 = {
     {"level 2", "ok\n"},
     {"prepare", "level selected=2 effective=5 shown=2 threshold=95 offset=3\n"},
 };
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);)
-    lines.push_back(line);
-  return lines;
-}
 
 // Feeds every input line to one play session and checks the lines each one prints.
 void expectSession(const std::vector<std::vector<Step>>& parts) {

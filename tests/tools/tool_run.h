@@ -24,4 +24,13 @@ inline ToolRun run(std::vector<std::string_view> args, const std::string& input 
   return {status, out.str(), err.str()};
 }
 
+// A command's output, a line each.
+inline std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);)
+    lines.push_back(line);
+  return lines;
+}
+
 }  // namespace qiro
