@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "hexagon/neighbourhood.h"
+#include "text/expects.h"
 
 namespace qiro {
 
@@ -101,6 +102,14 @@ struct Layout {
     return best;
   }
 };
+
+// The hexagon two peers share, a full one first; every two peers share one, so a pair
+// without one is a fault of the layout.
+void addSharedUnit(std::vector<int>& hexagons, const Layout& layout, int a, int b) {
+  const int u = layout.sharedUnit(a, b);
+  QIRO_EXPECT(u >= 0);
+  if (u >= 0) addOnce(hexagons, layout.units[at(u)].entry);
+}
 
 Layout layoutOf(Grid& grid) {
   grid.ensureTouchingList();
@@ -941,7 +950,7 @@ Hint stepOf(const Layout& layout, const Position& pos, const Found& found,
       if (pos.isEmpty(p)) continue;
       hint.ruling.push_back(p);
       held |= singleNumberSet(pos.values[at(p)]);
-      addOnce(hint.hexagons, layout.units[at(layout.sharedUnit(found.cell, p))].entry);
+      addSharedUnit(hint.hexagons, layout, found.cell, p);
     }
     hint.numbers = numbersIn(held);
   } else {
@@ -961,7 +970,7 @@ Hint stepOf(const Layout& layout, const Position& pos, const Found& found,
       for (int p : layout.peers[at(c)]) {
         if (pos.values[at(p)] != found.number) continue;
         addOnce(hint.ruling, p);
-        addOnce(hint.hexagons, layout.units[at(layout.sharedUnit(c, p))].entry);
+        addSharedUnit(hint.hexagons, layout, c, p);
         break;
       }
     }
@@ -976,7 +985,8 @@ Hint stepOf(const Layout& layout, const Position& pos, const Found& found,
       addOnce(hint.hexagons, layout.units[at(u)].entry);
     for (int c : e.cells)
       addOnce(hint.ruling, c);
-    if (e.technique == hint.technique) setAside |= e.numbers;
+    // The sentence names one elimination's numbers: the last of the hardest technique.
+    if (e.technique == hint.technique) setAside = e.numbers;
     if (!e.chain.empty()) hint.chain = e.chain;
   }
   if (!used.empty() && hint.technique != found.technique) hint.numbers = numbersIn(setAside);

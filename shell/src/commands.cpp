@@ -28,6 +28,8 @@ void MainWindow::onCommand(Window& window, int id) {
   clearClash();
   dismissHint();
   runCommand(id);
+  // A hint asked for while the command's question was open speaks of the grid before it.
+  dismissHint();
   QIRO_EXPECT(state_.commandDepth >= 1);
   --state_.commandDepth;
   if (window_ && !window.hasFocus()) window.setFocus();

@@ -83,7 +83,9 @@ bool GameSession::changeLevel(Conversation& talk, int level) {
   if (std::ranges::find(levels, level) == levels.end()) return false;
   pauseForDialog();
   if (hasPlayersMoves(grid) &&
-      !talk.ask(Question::kChangeLevel, changeLevelText(state.englishUi, n, level))) {
+      (!talk.ask(Question::kChangeLevel, changeLevelText(state.englishUi, n, level)) ||
+       state.currentGridNumber != n || state.screenMode == kRulesScreen)) {
+    // No, or the game moved on while the question was open.
     resumeAfterDialog();
     return false;
   }
@@ -98,6 +100,8 @@ bool GameSession::changeLevel(Conversation& talk, int level) {
 }
 
 PlayResult GameSession::playCell(int c, int n) {
+  // A revealed number taken back by undo leaves the cell the player's again.
+  if (grid.cellIsEmpty(c)) std::erase(revealedCells, c);
   recomputeAllowed(grid);
   return playCurrent(grid, history, c, n, {.cleanMarks = state.cleanMarks});
 }

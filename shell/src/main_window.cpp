@@ -20,6 +20,7 @@
 #include "shell/preferences.h"
 #include "shell/sounds.h"
 #include "sys/startup_facts.h"
+#include "text/expects.h"
 #include "toolkit/stopwatch.h"
 
 namespace qiro {
@@ -331,6 +332,7 @@ void MainWindow::onCloseAsked(Window& /*window*/) {
 }
 
 void MainWindow::askToQuit() {
+  dismissHint();
   session_.pauseForDialog();
   if (boxes_.ask(Question::kQuit, messageOf(state_, MessageKind::kQuitQuestion))) {
     destroyWindow();
@@ -403,6 +405,11 @@ void MainWindow::clearClash() {
 }
 
 void MainWindow::hintKey() {
+  if (state_.commandDepth >= 1) {
+    // The question of a command is open: the grid may change under a hint.
+    playSound(Sound::kRefusal);
+    return;
+  }
   if (!hint_) {
     showHint();
     return;
@@ -456,6 +463,7 @@ void MainWindow::dismissHint() {
 
 void MainWindow::openOptions(DevicePoint screen) {
   clearClash();
+  dismissHint();
   tooltip_.hide();
   session_.pauseForDialog();
   const int chosen = popUpMenu(optionsMenu(state_), screen);
@@ -468,7 +476,15 @@ void MainWindow::openOptions(DevicePoint screen) {
 void MainWindow::openLevelMenu(DevicePoint screen) {
   const int n = state_.currentGridNumber;
   if (state_.screenMode != kPlayingScreen || n < 1) return;
+  if (state_.commandDepth >= 1) {
+    // As a command would be: the question of another one is open.
+    playSound(Sound::kRefusal);
+    return;
+  }
+  // A command of its own, so that no other runs while its question is open.
+  ++state_.commandDepth;
   clearClash();
+  dismissHint();
   tooltip_.hide();
   session_.pauseForDialog();
   const int chosen =
@@ -476,17 +492,21 @@ void MainWindow::openLevelMenu(DevicePoint screen) {
                           session_.levelOf(n), state_.englishUi),
                 screen);
   session_.resumeAfterDialog();
-  if (chosen == 0) return;
-  if (busyBegin(state_.busyDepth)) chooseCursor(false);
-  if (session_.changeLevel(boxes_, chosen)) {
-    dropAllBuffers();
-    forgetCellsOfGrid();
-    session_.board.setCellStyle(session_.collection.nextCellStyle());
+  if (chosen != 0) {
+    if (busyBegin(state_.busyDepth)) chooseCursor(false);
+    if (session_.changeLevel(boxes_, chosen)) {
+      dropAllBuffers();
+      forgetCellsOfGrid();
+      session_.board.setCellStyle(session_.collection.nextCellStyle());
+    }
+    if (busyEnd(state_.busyDepth)) chooseCursor(false);
   }
-  if (busyEnd(state_.busyDepth)) chooseCursor(false);
+  QIRO_EXPECT(state_.commandDepth >= 1);
+  --state_.commandDepth;
 }
 
 void MainWindow::forgetCellsOfGrid() {
+  dismissHint();
   refreshChronoDisplay();
   selection_ = {};
   hoverCell_ = 0;

@@ -156,6 +156,25 @@ TEST_F(Hints, WrongNumbersAreRingedInsteadOfAStep) {
   EXPECT_EQ(grid().cellValue(wrong), number);
 }
 
+// While another command's question is open, neither a hint nor the level menu may start:
+// the grid could change under them.
+TEST_F(Hints, NeitherAHintNorTheLevelMenuStartsDuringAnotherCommandsQuestion) {
+  start();
+  MenuAnswers menus;
+  const DevicePoint levelText{kToolbarCentreX, game->column().levelTextY};
+  answers.queue(kAnswerNo, [&] {
+    testing::pressKey(window(), Key::H);
+    testing::clickMouse(window(), MouseButton::Left, levelText);
+  });
+  clearToneLog();
+  command(kIdFixed);
+  EXPECT_FALSE(game->shownHint().has_value());
+  EXPECT_TRUE(menus.shown().empty());
+  EXPECT_EQ(toneLog().size(), 4U) << "two refusals of two tones";
+  key(Key::H);
+  EXPECT_TRUE(game->shownHint().has_value()) << "once the question is answered";
+}
+
 TEST_F(Hints, ARevealedNumberIsAnOrdinaryMoveThatKeepsItsRing) {
   start();
   const int c = emptyCell();
@@ -169,6 +188,12 @@ TEST_F(Hints, ARevealedNumberIsAnOrdinaryMoveThatKeepsItsRing) {
   EXPECT_TRUE(grid().cellIsEmpty(c));
   command(kIdRedo);
   EXPECT_GT(pixelsNear(cellPoint(c), kHintColour, 14), 5) << "the revealed number's ring";
+  // Taken back, then played by the player: the number is theirs, without the ring.
+  command(kIdUndo);
+  session.playCell(c, solutionOf(c));
+  EXPECT_TRUE(session.revealedCells.empty());
+  command(kIdUndo);
+  command(kIdRedo);
   // Gone with the given numbers.
   answers.queue(kAnswerYes);
   command(kIdFixed);

@@ -51,6 +51,7 @@ TEST(HintCommand, BadArguments) {
       {"hint", "9999-9"},
       {"hint", "1805-9", "--level"},
       {"hint", "1805-9", "--level", "8"},
+      {"hint", "1805-9", "--level", "7"},  // a level the grid's clues do not allow
       {"hint", "1805-9", "--state"},
       {"hint", "1805-9", "--state", "ZZ"},  // not a state
       {"hint", "1805-9", "--wrong"},

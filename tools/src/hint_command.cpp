@@ -1,8 +1,10 @@
 // qiro-tool hint: the next hint for a built-in grid at a level and a state, or every hint
 // followed to the end.
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "arguments.h"
 #include "game/game_state.h"
@@ -41,7 +43,7 @@ std::optional<HintOptions> optionsOf(ToolArguments args, std::ostream& err) {
       const std::string_view value = args[++i];
       if (arg == "--state") {
         options.state = value;
-      } else if (const std::optional<int> level = integerIn(value, 1, 7)) {
+      } else if (const std::optional<int> level = integerIn(value, kMinLevel, kMaxLevel)) {
         options.level = *level;
       } else {
         err << "qiro-tool hint: --level needs a whole number from 1 to 7\n";
@@ -81,6 +83,13 @@ int runHintCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out, 
   runPostLoadSteps(grid);
   setLevel(grid, options->level != 0 ? options->level : builtin->level);
   grid.prepareForPlay();
+  // Level 7 needs clues most grids lack: the game offers only the levels a grid has.
+  const std::vector<int> levels = playableLevels(grid);
+  if (options->level != 0 && std::ranges::find(levels, options->level) == levels.end()) {
+    err << "qiro-tool hint: grid " << options->key << " cannot be played at level "
+        << options->level << '\n';
+    return kToolUsageError;
+  }
   // Read over the givens, so that a state made for other givens is told.
   if (options->state) {
     if (decodeState(grid, *options->state) == StateFit::kMended) {

@@ -20,7 +20,7 @@ enum OptionId : int {
 };
 
 // Every option, checked as the state has it, and on the playing screen the way to the level
-// menu.
+// menu and a hint.
 std::vector<MenuItem> optionsMenu(const ShellState& state);
 // The levels a grid can be played at, each item's id its level: the one in play checked, the
 // collection's own named as the grid's.
