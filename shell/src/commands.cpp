@@ -18,21 +18,27 @@
 
 namespace qiro {
 
-void MainWindow::onCommand(Window& window, int id) {
+bool MainWindow::asCommand(const std::function<void()>& body) {
   if (state_.commandDepth >= 1) {
     // The question of an earlier command is still open.
     playSound(Sound::kRefusal);
-    return;
+    return false;
   }
   ++state_.commandDepth;
   clearClash();
   dismissHint();
-  runCommand(id);
+  body();
   // A hint asked for while the command's question was open speaks of the grid before it.
   dismissHint();
   QIRO_EXPECT(state_.commandDepth >= 1);
   --state_.commandDepth;
-  if (window_ && !window.hasFocus()) window.setFocus();
+  return true;
+}
+
+void MainWindow::onCommand(Window& window, int id) {
+  // The keyboard goes back to the window once the command is over, not while a question
+  // another one asked is open.
+  if (asCommand([&] { runCommand(id); }) && window_ && !window.hasFocus()) window.setFocus();
 }
 
 void MainWindow::runCommand(int id) {

@@ -476,23 +476,16 @@ void MainWindow::openOptions(DevicePoint screen) {
 void MainWindow::openLevelMenu(DevicePoint screen) {
   const int n = state_.currentGridNumber;
   if (state_.screenMode != kPlayingScreen || n < 1) return;
-  if (state_.commandDepth >= 1) {
-    // As a command would be: the question of another one is open.
-    playSound(Sound::kRefusal);
-    return;
-  }
   // A command of its own, so that no other runs while its question is open.
-  ++state_.commandDepth;
-  clearClash();
-  dismissHint();
-  tooltip_.hide();
-  session_.pauseForDialog();
-  const int chosen =
-      popUpMenu(levelMenu(playableLevels(session_.grid), session_.collection.catalogueLevel(n),
-                          session_.levelOf(n), state_.englishUi),
-                screen);
-  session_.resumeAfterDialog();
-  if (chosen != 0) {
+  asCommand([&] {
+    tooltip_.hide();
+    session_.pauseForDialog();
+    const int chosen =
+        popUpMenu(levelMenu(playableLevels(session_.grid), session_.collection.catalogueLevel(n),
+                            session_.levelOf(n), state_.englishUi),
+                  screen);
+    session_.resumeAfterDialog();
+    if (chosen == 0) return;
     if (busyBegin(state_.busyDepth)) chooseCursor(false);
     if (session_.changeLevel(boxes_, chosen)) {
       dropAllBuffers();
@@ -500,9 +493,7 @@ void MainWindow::openLevelMenu(DevicePoint screen) {
       session_.board.setCellStyle(session_.collection.nextCellStyle());
     }
     if (busyEnd(state_.busyDepth)) chooseCursor(false);
-  }
-  QIRO_EXPECT(state_.commandDepth >= 1);
-  --state_.commandDepth;
+  });
 }
 
 void MainWindow::forgetCellsOfGrid() {

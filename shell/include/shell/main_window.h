@@ -122,6 +122,9 @@ class MainWindow : public WindowEvents {
   void dropAllBuffers();
 
   // Commands.
+  // Runs body as a command: refused (false) while the question of another is open, and no
+  // other runs while its own are.
+  bool asCommand(const std::function<void()>& body);
   void runCommand(int id);
   void informationPages();
   void pause();
