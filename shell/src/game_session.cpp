@@ -13,16 +13,6 @@
 
 namespace qiro {
 
-namespace {
-
-void setEntry(TextList& list, int n, TextView text) {
-  while (list.count() < n)
-    list.append("");
-  list.replaceAt(n, text);
-}
-
-}  // namespace
-
 PreferencesLoad GameSession::readPreferences(TextView path) {
   file = PreferencesFile(Text(path));
   PreferencesLoad loaded = file.load(state, stopwatches);
@@ -32,7 +22,7 @@ PreferencesLoad GameSession::readPreferences(TextView path) {
 }
 
 PreferencesSave GameSession::save() {
-  setEntry(state.savedGridStates, state.currentGridNumber, encodeState(grid));
+  state.savedGridStates.setPadded(state.currentGridNumber, encodeState(grid));
   return file.save(state, stopwatches);
 }
 
@@ -91,7 +81,7 @@ bool GameSession::changeLevel(Conversation& talk, int level) {
   }
   state.gridLevels[n - 1] = level == collection.catalogueLevel(n) ? 0 : level;
   // The saved game was played at the other level: it does not come back at this one.
-  setEntry(state.savedGridStates, n, Text());
+  state.savedGridStates.setPadded(n, Text());
   stopwatches.of(n).reset();
   loadGrid(n);
   resumeAfterDialog();

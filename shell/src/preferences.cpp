@@ -102,12 +102,6 @@ bool optionOf(const TextList& lines, const OptionKey& option) {
   return popInteger(value) != 0;
 }
 
-void setEntry(TextList& list, int n, TextView text) {
-  while (list.count() < n)
-    list.append("");
-  list.replaceAt(n, text);
-}
-
 // The user lines in the file's own order, so that what a save wrote reads back the same.
 TextList userLinesOf(const TextList& fileLines) {
   TextList users;
@@ -195,12 +189,12 @@ PreferencesRecord recordOf(const TextList& fileLines, const PreferencesRecord& s
   record.everyGrid = version > 1 || hasStateLines(lines);
   if (record.everyGrid) {
     for (int n = 1; n <= kBuiltinGridCount; ++n) {
-      setEntry(record.states, n, stateOf(lines, n));
+      record.states.setPadded(n, stateOf(lines, n));
       // As a stopwatch takes it: nothing below zero.
       record.seconds[n - 1] = std::max<std::int32_t>(0, getInteger(lines, timeKey(n)));
     }
   } else if (gridRead > 0) {
-    setEntry(record.states, gridRead, earlierFormatState(lines));
+    record.states.setPadded(gridRead, earlierFormatState(lines));
   }
   record.currentGridNumber = gridRead > 0 ? gridRead : 1;
   for (int n = 1; n <= kBuiltinGridCount; ++n) {
@@ -288,7 +282,7 @@ void setGridGame(PreferencesRecord& record, int n, const PreferencesRecord& from
   if (n <= kBuiltinGridCount) record.gridLevels[n - 1] = level;
   // A grid neither side lists has no game to take, only its level.
   if (n > record.states.count() && n > from.states.count()) return;
-  setEntry(record.states, n, from.states.item(n));
+  record.states.setPadded(n, from.states.item(n));
   if (n <= kBuiltinGridCount) record.seconds[n - 1] = from.seconds[n - 1];
 }
 
@@ -489,7 +483,7 @@ PreferencesSave PreferencesFile::save(ShellState& state, GridStopwatches& stopwa
     if (n <= kBuiltinGridCount) state.gridLevels[n - 1] = written.gridLevels[n - 1];
     // A grid taken for its level alone has no entry to fill.
     if (n > written.states.count()) continue;
-    setEntry(state.savedGridStates, n, written.states.item(n));
+    state.savedGridStates.setPadded(n, written.states.item(n));
     if (n <= kBuiltinGridCount) setGridTime(stopwatches, n, written.seconds[n - 1]);
   }
   state.userLines = written.userLines;

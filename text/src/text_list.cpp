@@ -61,6 +61,12 @@ void TextList::replaceAt(int index, TextView s) {
   if (names(index)) items_[at0(index)].assign(s);
 }
 
+void TextList::setPadded(int index, TextView s) {
+  while (count() < index)
+    append("");
+  replaceAt(index, s);
+}
+
 void TextList::popFront(Text& text) {
   if (items_.empty()) {
     text.clear();

@@ -30,6 +30,8 @@ class TextList {
   int find(TextView s) const;
   void removeAt(int index);
   void replaceAt(int index, TextView s);
+  // Puts s at index, appending empty items up to it first; an index below 1 changes nothing.
+  void setPadded(int index, TextView s);
   // Moves the first item into text; an empty list gives the empty text.
   void popFront(Text& text);
   void moveItemTo(int index, TextList& other);
