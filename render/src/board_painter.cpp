@@ -142,6 +142,8 @@ void drawHint(DrawingContext& context, const Board& board, const PaintState& sta
     if (!board.grid().cellIsEmpty(c)) ringNumber(context, board, c, kHintColour, width);
   }
   const PaintState::Hint& hint = state.hint;
+  // "On this hexagon": the one among the tinted ones the sentence speaks of.
+  outlineTouchingHexagon(board, context, hint.cornerHexagon, kHintColour, 2 * width);
   for (const int c : hint.ringed)
     ringNumber(context, board, c, hint.wrongNumbers ? kClashColour : kHintColour, width);
   drawCursor(context, board, hint.cell, kHintColour);

@@ -205,7 +205,10 @@ void MainWindow::paintBoard(Canvas& canvas, int width, int height) {
     paint.cursorCell = cursorCell_;
     if (hint_) {
       const bool wrong = hint_->kind == HintKind::kWrong;
+      const bool corner = hint_->kind == HintKind::kStep &&
+                          hint_->placement == Placement::kCorner && !hint_->hexagons.empty();
       paint.hint = {.cell = wrong ? 0 : hint_->cell,
+                    .cornerHexagon = corner ? hint_->hexagons.front() : 0,
                     .hexagons = hint_->hexagons,
                     .ringed = wrong ? hint_->wrong : hint_->ruling,
                     .wrongNumbers = wrong};

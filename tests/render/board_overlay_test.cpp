@@ -176,6 +176,16 @@ TEST_F(OverlayPaint, ClashRingsThePeersNumberAndOutlinesTheHexagonThickerThanASe
   EXPECT_EQ(countNear(page, centre, 14, displayPalette().given), digit);
 }
 
+TEST_F(OverlayPaint, AHintsCornerHexagonIsOutlinedInTheHintsColour) {
+  const Point side{0, 61};  // the origin hexagon's top side
+  state.hint.cornerHexagon = touching("");
+  const Layer page = paint(kBackground | kContent);
+  EXPECT_EQ(at(page, side), kHintColour);
+  EXPECT_GE(runThrough(page, side), 5) << "as thick as a clash's hexagon";
+  state.hint.cornerHexagon = 0;
+  EXPECT_NE(at(paint(kBackground | kContent), side), kHintColour);
+}
+
 TEST_F(OverlayPaint, CursorIsADoubleLineRoundTheCellsTriangle) {
   const int c = cellAtPoint({0, -40});
   state.cursorCell = c;

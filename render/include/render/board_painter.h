@@ -38,6 +38,8 @@ struct PaintState {
   // player's numbers that differ from the solution are ringed in the clash's colour.
   struct Hint {
     int cell = 0;
+    // A number with one corner left: the hexagon of that corner, outlined (0 for none).
+    int cornerHexagon = 0;
     std::vector<int> hexagons{};
     std::vector<int> ringed{};
     bool wrongNumbers = false;
