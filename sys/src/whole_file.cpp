@@ -64,6 +64,37 @@ std::string temporaryNameFor(std::string_view targetName, int attempt) {
   return name;
 }
 
+WholeWrite wholeWrite() {
+  WholeWrite write;
+  write.written = true;
+  return write;
+}
+
+WholeWrite failedWrite(std::string reason) {
+  WholeWrite write;
+  write.systemReason = std::move(reason);
+  return write;
+}
+
+WholeWrite notPlainWrite() {
+  WholeWrite write;
+  write.notPlainFile = true;
+  return write;
+}
+
+KeptAside keptAt(Text path) {
+  KeptAside kept;
+  kept.path = std::move(path);
+  return kept;
+}
+
+KeptAside notKept(AsideFailure failure, std::string reason = {}) {
+  KeptAside kept;
+  kept.failure = failure;
+  kept.systemReason = std::move(reason);
+  return kept;
+}
+
 // The bytes read, when they are within the bound.
 WholeRead keepWithin(std::string& content, std::size_t got, std::int64_t maxBytes,
                      std::string& bytes) {
@@ -89,6 +120,48 @@ std::string localStamp() {
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
   return stamp;
+}
+
+// Whether two files hold the same bytes, read a piece at a time.
+bool sameBytes(const fs::path& a, const fs::path& b) {
+  std::error_code errorA;
+  std::error_code errorB;
+  if (fs::file_size(a, errorA) != fs::file_size(b, errorB) || errorA || errorB) return false;
+  std::FILE* fa = std::fopen(a.string().c_str(), "rb");
+  std::FILE* fb = std::fopen(b.string().c_str(), "rb");
+  bool same = fa != nullptr && fb != nullptr;
+  constexpr std::size_t kPiece = 1 << 16;
+  std::string pa(kPiece, '\0');
+  std::string pb(kPiece, '\0');
+  while (same) {
+    const std::size_t na = std::fread(pa.data(), 1, kPiece, fa);
+    const std::size_t nb = std::fread(pb.data(), 1, kPiece, fb);
+    same = na == nb && std::ferror(fa) == 0 && std::ferror(fb) == 0 &&
+           pa.compare(0, na, pb, 0, nb) == 0;
+    if (na < kPiece) break;
+  }
+  if (fa != nullptr) std::fclose(fa);
+  if (fb != nullptr) std::fclose(fb);
+  return same;
+}
+
+// A plain file that an earlier moveAside of target made with tag and that holds target's
+// bytes, or the empty text.
+Text earlierCopyOf(const std::string& target, std::string_view tag) {
+  const fs::path file(target);
+  const std::string prefix = file.filename().string() + "." + std::string(tag) + "-";
+  std::error_code error;
+  for (fs::directory_iterator it(folderOf(file), error), end; !error && it != end;
+       it.increment(error)) {
+    const fs::path candidate = it->path();
+    std::error_code status;
+    if (!candidate.filename().string().starts_with(prefix) ||
+        !fs::is_regular_file(fs::symlink_status(candidate, status)) || status) {
+      continue;
+    }
+    if (sameBytes(candidate, file)) return Text(TextView(candidate.string()));
+  }
+  return Text();
 }
 
 #if defined(QIRO_POSIX_FILES)
@@ -152,13 +225,15 @@ void removeStaleTemporaries(const fs::path& folder, const std::string& targetNam
 
 // A new temporary file beside target, created exclusively, never through a link, and
 // locked so that no other writer's clean-up takes it away.
-Descriptor createTemporary(const fs::path& folder, const std::string& targetName, fs::path& made,
-                           int& error) {
+// Made with the mode the file will keep, so that no byte is ever readable by more people
+// than the file it replaces allows.
+Descriptor createTemporary(const fs::path& folder, const std::string& targetName, mode_t mode,
+                           fs::path& made, int& error) {
   error = EEXIST;
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     const fs::path candidate = folder / temporaryNameFor(targetName, attempt);
     Descriptor fd(
-        ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (!fd.valid()) {
       error = errno;
       if (error == EEXIST) continue;
@@ -207,6 +282,17 @@ Text linkTarget(TextView path) {
     current = next.is_absolute() ? next : folderOf(current) / next;
   }
   return Text(TextView(current.string()));
+}
+
+bool linkLeavesFolder(TextView path) {
+  const fs::path named(path.view());
+  std::error_code error;
+  if (!fs::is_symlink(fs::symlink_status(named, error))) return false;
+  const fs::path target(linkTarget(path).view());
+  // The folders themselves, whatever links or spellings lead to them.
+  const fs::path from = fs::weakly_canonical(fs::absolute(folderOf(named), error), error);
+  const fs::path to = fs::weakly_canonical(fs::absolute(folderOf(target), error), error);
+  return error || from != to;
 }
 
 void setReadFaultForTesting(std::function<int(std::string_view path)> fault) {
@@ -262,31 +348,43 @@ WholeWrite writeWholeFile(std::string_view bytes, TextView path) {
   const fs::path target(linkTarget(path).view());
   const fs::path folder = folderOf(target);
   const std::string targetName = target.filename().string();
+
+  struct stat old {};
+  const bool replacing = ::lstat(target.c_str(), &old) == 0;
+  // A rename would put the file in place of a device or an empty folder.
+  if (replacing && !S_ISREG(old.st_mode)) return notPlainWrite();
   removeStaleTemporaries(folder, targetName);
 
   fs::path temporary;
   int error = 0;
-  Descriptor fd = createTemporary(folder, targetName, temporary, error);
-  if (!fd.valid()) return {false, systemWords(error)};
+  const mode_t mode = replacing ? old.st_mode & 07777 : 0666;
+  Descriptor fd = createTemporary(folder, targetName, mode, temporary, error);
+  if (!fd.valid()) return failedWrite(systemWords(error));
 
-  struct stat old {};
-  const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-  bool written = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 &&
-                 (!replacing || ::fchmod(fd.get(), old.st_mode & 07777) == 0);
+  // The creation took the umask away from the target's bits; they come back before the
+  // rename, never wider than the target's.
+  bool written = (!replacing || ::fchmod(fd.get(), mode) == 0) && writeAll(fd.get(), bytes) &&
+                 ::fsync(fd.get()) == 0;
   written = written && ::rename(temporary.c_str(), target.c_str()) == 0;
   if (!written) {
     error = errno;
     ::unlink(temporary.c_str());
-    return {false, systemWords(error)};
+    return failedWrite(systemWords(error));
   }
   flushFolder(folder);
   // The lock goes with the descriptor, only once the file has its final name.
   fd.close();
-  return {true, {}};
+  return wholeWrite();
 }
 
-Text moveAside(TextView path, std::string_view tag, std::string& systemReason) {
+KeptAside moveAside(TextView path, std::string_view tag) {
   const std::string target(linkTarget(path).view());
+  struct stat info {};
+  if (::lstat(target.c_str(), &info) != 0) return notKept(AsideFailure::kSystem, systemWords(errno));
+  if (!S_ISREG(info.st_mode)) return notKept(AsideFailure::kNotPlainFile);
+  if (linkLeavesFolder(path)) return notKept(AsideFailure::kLinkElsewhere);
+  if (Text earlier = earlierCopyOf(target, tag); earlier.isNotEmpty())
+    return keptAt(std::move(earlier));
   const std::string base = target + "." + std::string(tag) + "-" + localStamp();
   for (int attempt = 1; attempt <= kAsideAttempts; ++attempt) {
     const std::string aside = attempt == 1 ? base : base + "-" + std::to_string(attempt);
@@ -301,11 +399,10 @@ Text moveAside(TextView path, std::string_view tag, std::string& systemReason) {
         result = ::rename(target.c_str(), aside.c_str());
       }
     }
-    if (result == 0) return Text(TextView(aside));
+    if (result == 0) return keptAt(Text(TextView(aside)));
     if (errno != EEXIST) break;
   }
-  systemReason = systemWords(errno);
-  return Text();
+  return notKept(AsideFailure::kSystem, systemWords(errno));
 }
 
 void openClosedStandardDescriptors() {
@@ -345,6 +442,9 @@ WholeRead readWholeFile(std::string& bytes, TextView path, std::int64_t maxBytes
 
 WholeWrite writeWholeFile(std::string_view bytes, TextView path) {
   const fs::path target(linkTarget(path).view());
+  std::error_code status;
+  const fs::file_status old = fs::symlink_status(target, status);
+  if (fs::exists(old) && !fs::is_regular_file(old)) return notPlainWrite();
   const fs::path temporary = folderOf(target) / temporaryNameFor(target.filename().string(), 0);
   std::FILE* f = std::fopen(temporary.string().c_str(), "wbx");
   if (f == nullptr) return {false, systemWords(errno)};
@@ -352,25 +452,28 @@ WholeWrite writeWholeFile(std::string_view bytes, TextView path) {
   written = std::fclose(f) == 0 && written;
   std::error_code error;
   if (written) fs::rename(temporary, target, error);
-  if (written && !error) return {true, {}};
+  if (written && !error) return wholeWrite();
   fs::remove(temporary, error);
-  return {false, systemWords(EIO)};
+  return failedWrite(systemWords(EIO));
 }
 
-Text moveAside(TextView path, std::string_view tag, std::string& systemReason) {
+KeptAside moveAside(TextView path, std::string_view tag) {
   const fs::path target(linkTarget(path).view());
+  std::error_code error;
+  if (!fs::is_regular_file(fs::symlink_status(target, error)))
+    return notKept(AsideFailure::kNotPlainFile);
+  if (linkLeavesFolder(path)) return notKept(AsideFailure::kLinkElsewhere);
+  if (Text earlier = earlierCopyOf(target.string(), tag); earlier.isNotEmpty())
+    return keptAt(std::move(earlier));
   const std::string base = target.string() + "." + std::string(tag) + "-" + localStamp();
   for (int attempt = 1; attempt <= kAsideAttempts; ++attempt) {
     const std::string aside = attempt == 1 ? base : base + "-" + std::to_string(attempt);
-    std::error_code error;
     if (fs::exists(fs::symlink_status(aside, error))) continue;
     fs::rename(target, aside, error);
-    if (!error) return Text(TextView(aside));
-    systemReason = error.message();
-    return Text();
+    if (!error) return keptAt(Text(TextView(aside)));
+    return notKept(AsideFailure::kSystem, error.message());
   }
-  systemReason = systemWords(EEXIST);
-  return Text();
+  return notKept(AsideFailure::kSystem, systemWords(EEXIST));
 }
 
 void openClosedStandardDescriptors() {}

@@ -4,13 +4,17 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -249,44 +253,165 @@ TEST_F(WholeFileTest, TwoWritersAtOnceAlwaysLeaveOneWholeFile) {
 }
 
 TEST_F(WholeFileTest, AFailedSaveLeavesNoTemporaryFileAndTellsWhy) {
-  makeFolder("target", true);
-  WholeWrite saved = write("target", "new");
+  // Every name the temporary file may take is taken.
+  writeBytes("kept", "old");
+  makeFolder("kept.tmp-XXXXXX", false);
+  setTemporaryNamesForTesting(
+      [](std::string_view target, int) { return std::string(target) + ".tmp-XXXXXX"; });
+  WholeWrite saved = write("kept", "new");
   EXPECT_FALSE(saved.written);
-  EXPECT_EQ(saved.systemReason, std::generic_category().message(EISDIR));
-  EXPECT_EQ(readBytes("target/inside"), "keep");
-  EXPECT_TRUE(temporaries("target").empty());
+  EXPECT_EQ(saved.systemReason, std::generic_category().message(EEXIST));
+  EXPECT_EQ(readBytes("kept"), "old");
+  setTemporaryNamesForTesting({});
 
   saved = write("nowhere/x.TXT", "new");
   EXPECT_FALSE(saved.written);
   EXPECT_EQ(saved.systemReason, std::generic_category().message(ENOENT));
 }
 
+// A folder, a pipe or a device at the name, or at the end of its links, is neither replaced
+// nor moved aside, whatever it is and wherever it lies.
+TEST_F(WholeFileTest, NothingButAPlainFileIsEverReplacedOrMovedAside) {
+  makeFolder("folder", true);
+  makeFolder("empty", false);
+  makeFolder("elsewhere/dir", true);
+  ASSERT_EQ(::mkfifo(native("pipe").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(native("elsewhere/pipe").c_str(), 0600), 0);
+  fs::create_symlink(native("elsewhere/dir"), native("to-folder"));
+  fs::create_symlink(native("elsewhere/pipe"), native("to-pipe"));
+  std::vector<std::string> names = {"folder", "empty", "pipe", "to-folder", "to-pipe"};
+  // A device node of the test's own, where the test may make one.
+  if (::mknod(native("null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {
+    fs::create_symlink(native("null"), native("to-null"));
+    names.insert(names.end(), {"null", "to-null"});
+  }
+  for (const std::string& name : names) {
+    const fs::path target = fs::path(linkTarget(pathOf(name)).view());
+    const fs::file_type type = fs::symlink_status(target).type();
+    const WholeWrite saved = write(name, "new");
+    EXPECT_FALSE(saved.written) << name;
+    EXPECT_TRUE(saved.notPlainFile) << name;
+    EXPECT_EQ(moveAside(pathOf(name), "unread").failure, AsideFailure::kNotPlainFile) << name;
+    EXPECT_EQ(fs::symlink_status(target).type(), type) << name;
+    EXPECT_TRUE(temporaries(name).empty()) << name;
+  }
+  EXPECT_EQ(readBytes("folder/inside"), "keep");
+  EXPECT_EQ(readBytes("elsewhere/dir/inside"), "keep");
+  EXPECT_TRUE(fs::is_empty(native("empty")));
+  EXPECT_TRUE(fs::is_symlink(native("to-folder")));
+}
+
+// Many saves of a file only its owner may read: each temporary file, looked at as soon as
+// it is made, is never readable by anyone else.
+TEST_F(WholeFileTest, TheTemporaryFileNeverHasAWiderModeThanTheTarget) {
+  writeBytes("private.TXT", "secret");
+  fs::permissions(native("private.TXT"), fs::perms::owner_read | fs::perms::owner_write);
+  const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, native("").c_str(), IN_CREATE), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::umask(022);
+    const std::string bytes(100000, 's');
+    bool written = true;
+    for (int i = 0; i < 200; ++i)
+      written = written && writeWholeFile(bytes, pathOf("private.TXT")).written;
+    ::_exit(written ? 0 : 1);
+  }
+  int seen = 0;
+  std::vector<std::string> wider;
+  bool ended = false;
+  int status = 0;
+  while (!ended) {
+    ended = ::waitpid(child, &status, WNOHANG) == child;
+    pollfd ready{watch, POLLIN, 0};
+    ::poll(&ready, 1, 50);
+    alignas(inotify_event) char events[4096];
+    for (ssize_t got = ::read(watch, events, sizeof events); got > 0;
+         got = ::read(watch, events, sizeof events)) {
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        if (event->len == 0 || !isTemporaryNameOf(event->name, "private.TXT")) continue;
+        struct stat info {};
+        if (::stat(native(event->name).c_str(), &info) != 0) continue;  // renamed already
+        ++seen;
+        if ((info.st_mode & 077) != 0) wider.emplace_back(event->name);
+      }
+    }
+  }
+  ::close(watch);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_GT(seen, 0);
+  EXPECT_TRUE(wider.empty()) << wider.size() << " of " << seen << " temporary files";
+  EXPECT_EQ(modeOf("private.TXT"), 0600U);
+}
+
 TEST_F(WholeFileTest, MoveAsideTakesAFreeNameAndNeverReplacesAnything) {
   writeBytes("prefs.TXT", "first");
-  std::string reason;
-  const Text first = moveAside(pathOf("prefs.TXT"), "unread", reason);
-  ASSERT_FALSE(first.isEmpty()) << reason;
-  const std::string firstName = fs::path(first.view()).filename().string();
+  const KeptAside first = moveAside(pathOf("prefs.TXT"), "unread");
+  ASSERT_TRUE(first.kept()) << first.systemReason;
+  const std::string firstName = fs::path(first.path.view()).filename().string();
   EXPECT_TRUE(firstName.starts_with("prefs.TXT.unread-")) << firstName;
   EXPECT_EQ(firstName.size(), std::string("prefs.TXT.unread-20261212-153000").size());
   EXPECT_FALSE(exists("prefs.TXT"));
   EXPECT_EQ(readBytes(firstName), "first");
 
-  // The same second again: the name is taken, so the next one is numbered. Through a link,
-  // the link's target moves and the link stays.
-  makeFolder("real", false);
-  writeBytes("real/prefs.TXT", "second");
-  fs::create_symlink("real/prefs.TXT", native("prefs.TXT"));
-  writeBytes("real/" + firstName, "taken");
-  const Text second = moveAside(pathOf("prefs.TXT"), "unread", reason);
-  ASSERT_FALSE(second.isEmpty()) << reason;
-  EXPECT_EQ(fs::path(second.view()).parent_path(), native("real"));
-  EXPECT_EQ(readBytes("real/" + firstName), "taken");
-  EXPECT_EQ(readBytes("real/" + fs::path(second.view()).filename().string()), "second");
+  // The same second again: the name is taken, so the next one is numbered. Through a link
+  // in the same folder, the link's target moves and the link stays.
+  writeBytes("real.TXT", "second");
+  fs::create_symlink("real.TXT", native("prefs.TXT"));
+  writeBytes("real.TXT.unread-" + firstName.substr(firstName.size() - 15), "taken");
+  const KeptAside second = moveAside(pathOf("prefs.TXT"), "unread");
+  ASSERT_TRUE(second.kept()) << second.systemReason;
+  const std::string secondName = fs::path(second.path.view()).filename().string();
+  EXPECT_TRUE(secondName.starts_with("real.TXT.unread-")) << secondName;
+  EXPECT_EQ(readBytes(secondName), "second");
   EXPECT_TRUE(fs::is_symlink(native("prefs.TXT")));
 
-  EXPECT_TRUE(moveAside(pathOf("missing"), "unread", reason).isEmpty());
-  EXPECT_EQ(reason, std::generic_category().message(ENOENT));
+  const KeptAside missing = moveAside(pathOf("missing"), "unread");
+  EXPECT_EQ(missing.failure, AsideFailure::kSystem);
+  EXPECT_EQ(missing.systemReason, std::generic_category().message(ENOENT));
+}
+
+// The same bytes come back at the name: they are already kept, so no second copy is made.
+TEST_F(WholeFileTest, BytesKeptAsideOnceAreNeverCopiedAgain) {
+  writeBytes("prefs.TXT", "unreadable");
+  const KeptAside first = moveAside(pathOf("prefs.TXT"), "unread");
+  ASSERT_TRUE(first.kept());
+  writeBytes("prefs.TXT", "unreadable");
+  const KeptAside again = moveAside(pathOf("prefs.TXT"), "unread");
+  ASSERT_TRUE(again.kept());
+  EXPECT_EQ(again.path.view(), first.path.view());
+  EXPECT_TRUE(exists("prefs.TXT")) << "left for the save to replace";
+  EXPECT_EQ(entryCount(), 2);
+
+  writeBytes("prefs.TXT", "unreadable, and more");
+  const KeptAside other = moveAside(pathOf("prefs.TXT"), "unread");
+  ASSERT_TRUE(other.kept());
+  EXPECT_NE(other.path.view(), first.path.view());
+  EXPECT_FALSE(exists("prefs.TXT"));
+}
+
+// Through a link, only a file in the link's own folder is moved: elsewhere, the link may
+// lead anywhere the player can write, and a rename there is no business of the game's.
+TEST_F(WholeFileTest, ALinkToAnotherFolderIsNeverFollowedByMoveAside) {
+  makeFolder("elsewhere", false);
+  writeBytes("elsewhere/system.conf", "not the game's");
+  fs::create_symlink(native("elsewhere/system.conf"), native("prefs.TXT"));
+  EXPECT_TRUE(linkLeavesFolder(pathOf("prefs.TXT")));
+  EXPECT_EQ(moveAside(pathOf("prefs.TXT"), "unread").failure, AsideFailure::kLinkElsewhere);
+  EXPECT_EQ(readBytes("elsewhere/system.conf"), "not the game's");
+  EXPECT_EQ(std::distance(fs::directory_iterator(native("elsewhere")), fs::directory_iterator()),
+            1);
+
+  // The same folder by another spelling is the same folder.
+  fs::create_symlink("../" + native("").parent_path().filename().string() + "/real.TXT",
+                    native("near.TXT"));
+  writeBytes("real.TXT", "mine");
+  EXPECT_FALSE(linkLeavesFolder(pathOf("near.TXT")));
+  EXPECT_FALSE(linkLeavesFolder(pathOf("real.TXT")));
 }
 
 TEST(StandardDescriptors, ClosedOnesAreOpenedOnTheNullDevice) {

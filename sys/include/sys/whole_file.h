@@ -38,13 +38,16 @@ WholeRead readWholeFile(std::string& bytes, TextView path, std::int64_t maxBytes
 
 struct WholeWrite {
   bool written = false;
+  // Something other than a plain file stands at the target: it is never replaced.
+  bool notPlainFile = false;
   std::string systemReason;  // the system's own words when not written
 };
 
 // Replaces the file path names (the final target when path is a symbolic link, which stays)
-// with bytes: a temporary file of a unique name is made beside that target, exclusively and
-// never through a link, written, flushed to the disk, given the permission bits of the file
-// it replaces and renamed over it; the folder is flushed last. On any failure the temporary
+// with bytes: a temporary file of a unique name is made beside that target, exclusively,
+// never through a link and with the permission bits of the file it replaces from the start,
+// written, flushed to the disk and renamed over it; the folder is flushed last. A folder, a
+// device, a pipe or a socket at the target is never replaced. On any failure the temporary
 // file is removed and the old file stays byte for byte. Temporary files of the same pattern
 // that a killed writer left behind are removed first; a live writer's file is locked, so two
 // writers at the same moment each leave a whole file and the last rename wins.
@@ -58,10 +61,29 @@ Text linkTarget(TextView path);
 // targetName, ".tmp-" and six letters or digits.
 bool isTemporaryNameOf(std::string_view fileName, std::string_view targetName);
 
-// Moves the file path names (its link's target when path is a link) to a free name beside
-// it: path, ".", tag, "-" and the local date and time as YYYYMMDD-HHMMSS, with "-2", "-3"...
-// when that name is taken. Answers the new path, or the empty text with the system's reason.
-Text moveAside(TextView path, std::string_view tag, std::string& systemReason);
+// Why a file could not be moved aside.
+enum class AsideFailure {
+  kNone,
+  kNotPlainFile,   // only a plain file is ever moved
+  kLinkElsewhere,  // path is a link to another folder, where nothing is moved
+  kSystem,         // the system refused: the reason says why
+};
+
+struct KeptAside {
+  AsideFailure failure = AsideFailure::kNone;
+  std::string systemReason;  // the system's own words, for kSystem
+  Text path;                 // where the file's bytes are kept
+  bool kept() const { return failure == AsideFailure::kNone; }
+};
+
+// Keeps the plain file path names (its link's target when path is a link to the same folder)
+// under a free name beside it: path, ".", tag, "-" and the local date and time as
+// YYYYMMDD-HHMMSS, with "-2", "-3"... when that name is taken. When a file kept so before
+// holds the same bytes, nothing is moved and that file is answered: the bytes are kept once.
+KeptAside moveAside(TextView path, std::string_view tag);
+
+// Whether path is a symbolic link whose final target lies in another folder.
+bool linkLeavesFolder(TextView path);
 
 // Descriptors 0, 1 and 2 that are closed are opened on the null device, so that no file or
 // connection opened later takes their numbers and receives what is meant for them.
