@@ -78,6 +78,11 @@ Text gridList(bool english, const std::vector<int>& grids) {
 }  // namespace
 
 std::string unreadableReason(bool english, const PreferencesLoad& load) {
+  if (load.foreign) {
+    return english ? "it holds none of the game's lines: another program's file, it seems"
+                   : "il ne contient aucune ligne du jeu : c'est, semble-t-il, le fichier "
+                     "d'un autre programme";
+  }
   switch (load.failure) {
     case ReadFailure::kTooLarge:
       return english ? "it is larger than 4 MiB" : "il d\xE9passe 4 Mio";
@@ -98,12 +103,50 @@ Text unreadableFileText(bool english, const PreferencesLoad& load) {
   text.append(file);
   text.append(english ? "\ncould not be read: " : "\nn'a pas pu \xEAtre lu : ");
   text.append(TextView(why), ".\n\n");
-  text.append(english ? "The game starts with the default settings. The next save will keep "
-                        "that file aside under another name, deleting nothing of it."
+  text.append(english ? "The game starts with the default settings. "
                       : "Le jeu d\xE9marre avec les r\xE9glages par d\xE9"
-                        "faut. Le prochain enregistrement mettra ce fichier de c\xF4t\xE9 "
-                        "sous un autre nom, sans rien en effacer.");
+                        "faut. ");
+  if (load.keptAsideAtSave) {
+    text.append(english ? "The next save will keep that file aside under another name, "
+                          "deleting nothing of it."
+                        : "Le prochain enregistrement mettra ce fichier de c\xF4t\xE9 sous un "
+                          "autre nom, sans rien en effacer.");
+  } else {
+    text.append(english ? "It will not save over it, nor move it."
+                        : "Il ne l'\xE9"
+                          "crasera pas et ne le d\xE9placera pas.");
+  }
   return text;
+}
+
+std::string saveFailureReason(bool english, const PreferencesSave& save) {
+  switch (save.refusal) {
+    case SaveRefusal::kBusy:
+      return english ? "another game has been saving in the same folder for more than 5 "
+                       "seconds; try again in a moment"
+                     : "une autre partie enregistre dans le m\xEAme dossier depuis plus de 5 "
+                       "secondes ; r\xE9"
+                       "essayez dans un instant";
+    case SaveRefusal::kNotPlainFile: {
+      const std::string what(pathText(save.blocking).view());
+      return what + (english ? " is not a plain file (a folder, a device, a pipe or a socket), "
+                               "which the game never replaces"
+                             : " n'est pas un fichier ordinaire (dossier, p\xE9riph\xE9rique, "
+                               "tube ou socket), ce que le jeu ne remplace jamais");
+    }
+    case SaveRefusal::kLinkElsewhere:
+      return english ? "that file cannot be read, and it lies at the end of a link to another "
+                       "folder, where the game moves nothing aside"
+                     : "ce fichier ne peut pas \xEAtre lu, et il se trouve au bout d'un lien "
+                       "vers un autre dossier, o\xF9 le jeu ne met rien de c\xF4t\xE9";
+    case SaveRefusal::kTooLarge:
+      return english ? "the file would pass 4 MiB, more than the game reads back"
+                     : "le fichier d\xE9passerait 4 Mio, plus que ce que le jeu relit";
+    case SaveRefusal::kNone:
+    case SaveRefusal::kSystem:
+      break;
+  }
+  return save.reason;
 }
 
 Text saveNoticeText(bool english, const PreferencesSave& save) {
@@ -113,7 +156,7 @@ Text saveNoticeText(bool english, const PreferencesSave& save) {
     text.assign(english ? "The game could not be saved in\n"
                         : "La partie n'a pas pu \xEAtre enregistr\xE9"
                           "e dans\n");
-    text.append(file, english ? ":\n" : " :\n", TextView(save.reason));
+    text.append(file, english ? ":\n" : " :\n", TextView(saveFailureReason(english, save)));
     text.append(english ? "\nThe game goes on as it was, and the earlier file is unchanged."
                         : "\nLe jeu continue tel quel, et le fichier pr\xE9"
                           "c\xE9"
@@ -130,9 +173,16 @@ Text saveNoticeText(bool english, const PreferencesSave& save) {
                         "e dans\n");
   text.append(file, ".\n");
   if (save.keptAside.isNotEmpty()) {
-    text.append(english ? "The earlier file, which could not be read, is kept aside as\n"
-                        : "L'ancien fichier, qui n'a pas pu \xEAtre lu, est gard\xE9 de c\xF4t\xE9 "
-                          "sous le nom\n");
+    if (save.keptForeign) {
+      text.append(english ? "The file that stood there, which held none of the game's lines, "
+                            "is kept aside as\n"
+                          : "Le fichier qui s'y trouvait, sans aucune ligne du jeu, est "
+                            "gard\xE9 de c\xF4t\xE9 sous le nom\n");
+    } else {
+      text.append(english ? "The earlier file, which could not be read, is kept aside as\n"
+                          : "L'ancien fichier, qui n'a pas pu \xEAtre lu, est gard\xE9 de "
+                            "c\xF4t\xE9 sous le nom\n");
+    }
     text.append(pathText(save.keptAside));
     return text;
   }

@@ -22,7 +22,13 @@ PreferencesLoad GameSession::readPreferences(TextView path) {
 }
 
 PreferencesSave GameSession::save() {
-  state.savedGridStates.setPadded(state.currentGridNumber, encodeState(grid));
+  // A grid only looked at keeps the saved game it was loaded from, so that it yields to
+  // moves another game saved meanwhile.
+  Text now = encodeState(grid);
+  if (!savedState_ || now.view() != savedState_->view()) {
+    state.savedGridStates.setPadded(state.currentGridNumber, now);
+    savedState_ = std::move(now);
+  }
   return file.save(state, stopwatches);
 }
 
@@ -53,7 +59,12 @@ GridLoad GameSession::loadGrid(int n) {
   grid.prepareForPlay();
   history.clearHistory();
   revealedCells.clear();
-  return fit == StateFit::kFits ? GridLoad::kLoaded : GridLoad::kSavedGameMended;
+  if (fit == StateFit::kFits) {
+    savedState_ = encodeState(grid);
+    return GridLoad::kLoaded;
+  }
+  savedState_.reset();
+  return GridLoad::kSavedGameMended;
 }
 
 int GameSession::levelOf(int n) const {
@@ -84,6 +95,10 @@ bool GameSession::changeLevel(Conversation& talk, int level) {
   state.savedGridStates.setPadded(n, Text());
   stopwatches.of(n).reset();
   loadGrid(n);
+  // The fresh game is a saved game of its own, never no game: a file without the grid's
+  // lines reads as one that lost them, and another game would write its old one back.
+  savedState_ = encodeState(grid);
+  state.savedGridStates.setPadded(n, *savedState_);
   resumeAfterDialog();
   state.redrawRequested = true;
   return true;

@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "content/grid_collection.h"
 #include "content/start_names.h"
 #include "game/levels.h"
+#include "sys/file_lock.h"
 #include "sys/line_file.h"
 #include "sys/whole_file.h"
 #include "text/numeric.h"
@@ -56,6 +58,37 @@ Text bestKey(int n, int level) {
 
 bool isUserLine(TextView line) {
   return startsWith(line, "usr=") || startsWith(line, "usr =");
+}
+
+// The keys of the lines the game writes; "gv", "tps", "lvl" and "best" are followed by a grid
+// number.
+constexpr const char* kFixedKeys[] = {"ver=",  "lng=",  "gri=",  "tca=",  "top=",  "left=",
+                                      "vcr=",  "cmpd=", "chro=", "cviz=", "htnt=", "clsh=",
+                                      "cand=", "clmk=", "usr=",  "usr ="};
+constexpr const char* kGridKeys[] = {"gv", "tps", "lvl", "best"};
+
+bool isGameLine(TextView line) {
+  for (const char* key : kFixedKeys) {
+    if (startsWith(line, key)) return true;
+  }
+  std::string_view rest = line.view();
+  rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+  for (const char* key : kGridKeys) {
+    const std::string_view prefix(key);
+    if (startsWith(rest, prefix) && rest.size() > prefix.size() && isDigit(rest[prefix.size()]))
+      return true;
+  }
+  return false;
+}
+
+// Lines, but not one the game knows: another program's file, which is not the game's to
+// replace.
+bool isForeign(const TextList& fileLines) {
+  if (fileLines.isEmpty()) return false;
+  for (const Text& line : fileLines) {
+    if (isGameLine(line)) return false;
+  }
+  return true;
 }
 
 bool isGridNumber(std::int32_t n) {
@@ -207,10 +240,16 @@ PreferencesRecord recordOf(const TextList& fileLines, const PreferencesRecord& s
   return record;
 }
 
-PreferencesRecord recordOfLines(std::string_view bytes, const PreferencesRecord& start) {
-  TextList fileLines;
-  appendLines(fileLines, bytes);
-  return recordOf(fileLines, start);
+// The file as a save finds it: a setting that every version writes and that the file lacks
+// was lost (the file emptied or cut), not changed, so it reads as this game last knew it.
+PreferencesRecord recordFoundBySave(const TextList& fileLines, const PreferencesRecord& base) {
+  PreferencesRecord record = recordOf(fileLines, base);
+  const auto lacks = [&](const char* key) { return keyIndex(fileLines, key) == 0; };
+  if (lacks("lng")) record.englishUi = base.englishUi;
+  if (lacks("gri")) record.currentGridNumber = base.currentGridNumber;
+  if (lacks("chro")) record.chronoEnabled = base.chronoEnabled;
+  if (lacks("cviz")) record.markToggleOnly = base.markToggleOnly;
+  return record;
 }
 
 // The settings, levels, best times and user lines, which a record and the state name alike.
@@ -298,12 +337,15 @@ BestTimes fasterOf(const BestTimes& a, const BestTimes& b) {
   return best;
 }
 
-bool sameLines(const TextList& a, const TextList& b) {
-  if (a.count() != b.count()) return false;
-  for (int i = 1; i <= a.count(); ++i) {
-    if (TextView(a.item(i)).view() != TextView(b.item(i)).view()) return false;
+// The file's user lines, then those of this game's that the file lost.
+TextList userLinesOfBoth(const TextList& mine, const TextList& now) {
+  TextList lines = now;
+  for (const Text& line : mine) {
+    const bool held = std::ranges::any_of(
+        now, [&](const Text& other) { return TextView(other).view() == TextView(line).view(); });
+    if (!held) lines.append(line);
   }
-  return true;
+  return lines;
 }
 
 template <typename T>
@@ -312,9 +354,10 @@ void keepUnchanged(T& merged, const T& mine, const T& base, const T& now) {
 }
 
 // mine over now: what mine changed since base, and the rest as now has it; the best times
-// of both. A grid's level goes with its state. replaced gets the grids whose game (moves or
-// level) now and mine both changed, in different ways. taken gets the grids taken from now
-// that differ from base.
+// and the user lines of both. A grid's level goes with its state, and a grid's game or time
+// that now lost stays as mine has it. replaced gets the grids whose game (moves or level) now
+// and mine both changed, in different ways. taken gets the grids taken from now that differ
+// from base.
 PreferencesRecord merge(const PreferencesRecord& mine, const PreferencesRecord& base,
                         const PreferencesRecord& now, std::vector<int>& replaced,
                         std::vector<int>& taken) {
@@ -332,7 +375,7 @@ PreferencesRecord merge(const PreferencesRecord& mine, const PreferencesRecord& 
     keepUnchanged(merged.*option.inRecord, mine.*option.inRecord, base.*option.inRecord,
                   now.*option.inRecord);
   }
-  if (sameLines(mine.userLines, base.userLines)) merged.userLines = now.userLines;
+  merged.userLines = userLinesOfBoth(mine.userLines, now.userLines);
   // A best time is a record: another game's or a rewrite that dropped them never loses one.
   merged.bestTimes = fasterOf(mine.bestTimes, now.bestTimes);
 
@@ -347,15 +390,22 @@ PreferencesRecord merge(const PreferencesRecord& mine, const PreferencesRecord& 
     // own, the only one it knows.
     if (n <= kBuiltinGridCount && !now.levelLines[n - 1] && theirs.state == before.state)
       theirs.level = before.level;
+    // Neither a state nor a level line: the file lost the game (emptied, or cut by hand)
+    // rather than another game starting it afresh, which writes one or the other.
+    const bool lost = theirs.state.empty() && !ours.state.empty() &&
+                      (n > kBuiltinGridCount || !now.levelLines[n - 1]);
     bool takeTheirs = false;
-    if (!ours.sameGame(before)) {
+    if (lost) {
+      takeTheirs = false;
+    } else if (!ours.sameGame(before)) {
       // Moves made here win; the player is told when they replace a game saved elsewhere.
       if (!theirs.sameGame(before) && !theirs.sameGame(ours)) replaced.push_back(n);
     } else if (ours.seconds != before.seconds) {
       // A grid only looked at here yields to a game saved elsewhere.
       takeTheirs = !theirs.sameGame(before);
     } else {
-      takeTheirs = true;
+      // The same game without its time line lost the time, nothing more.
+      takeTheirs = !(theirs.sameGame(ours) && theirs.seconds == 0 && ours.seconds > 0);
     }
     if (!takeTheirs) continue;
     setGridGame(merged, n, now, theirs.level);
@@ -426,6 +476,17 @@ TextList preferencesLines(const PreferencesRecord& record) {
   return lines;
 }
 
+std::function<void()>& saveHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+PreferencesSave refused(PreferencesSave result, SaveRefusal why, std::string reason = {}) {
+  result.refusal = why;
+  result.reason = std::move(reason);
+  return result;
+}
+
 Text absoluteText(TextView path) {
   std::error_code error;
   const std::filesystem::path absolute =
@@ -443,13 +504,22 @@ PreferencesLoad PreferencesFile::load(ShellState& state, GridStopwatches& stopwa
   state.layoutValid = false;
   std::string bytes;
   const WholeRead read = readWholeFile(bytes, path_, kMaxPreferencesBytes);
-  if (read.read()) {
-    applyRecord(state, stopwatches, recordOfLines(bytes, recordOf(state, stopwatches)));
+  TextList fileLines;
+  appendLines(fileLines, bytes);
+  PreferencesLoad load;
+  load.failure = read.failure;
+  load.systemReason = read.systemReason;
+  load.file = absoluteText(linkTarget(path_));
+  load.foreign = isForeign(fileLines);
+  if (read.read() && !load.foreign) {
+    applyRecord(state, stopwatches, recordOf(fileLines, recordOf(state, stopwatches)));
   } else {
     state.currentGridNumber = 1;
   }
   base_ = recordOf(state, stopwatches);
-  return {read.failure, read.systemReason, absoluteText(linkTarget(path_))};
+  load.keptAsideAtSave = load.unreadable() && read.failure != ReadFailure::kNotPlainFile &&
+                         !linkLeavesFolder(path_);
+  return load;
 }
 
 PreferencesSave PreferencesFile::save(ShellState& state, GridStopwatches& stopwatches) {
@@ -459,22 +529,64 @@ PreferencesSave PreferencesFile::save(ShellState& state, GridStopwatches& stopwa
   PreferencesRecord written = mine;
   std::vector<int> taken;
 
+  // Another game's read, merge and write never falls between this one's.
+  const FileLock lock(path_, lockWait_);
+  switch (lock.failure()) {
+    case LockFailure::kNone:
+      break;
+    case LockFailure::kBusy:
+      return refused(result, SaveRefusal::kBusy);
+    case LockFailure::kNotPlainFile:
+      result.blocking = absoluteText(lock.path());
+      return refused(result, SaveRefusal::kNotPlainFile);
+    case LockFailure::kSystem:
+      return refused(result, SaveRefusal::kSystem, lock.systemReason());
+  }
   std::string bytes;
   const WholeRead now = readWholeFile(bytes, path_, kMaxPreferencesBytes);
-  if (now.unreadable()) {
-    // What the game could not read is never destroyed.
-    result.keptAside = moveAside(path_, "unread", result.reason);
-    if (result.keptAside.isEmpty()) return result;
-    result.keptAside = absoluteText(result.keptAside);
-  } else if (now.read() && base_) {
-    written = merge(mine, *base_, recordOfLines(bytes, *base_), result.replacedGrids, taken);
+  if (saveHook()) saveHook()();
+  if (now.failure == ReadFailure::kNotPlainFile) {
+    result.blocking = result.file;
+    return refused(result, SaveRefusal::kNotPlainFile);
+  }
+  TextList fileLines;
+  appendLines(fileLines, bytes);
+  const bool foreign = isForeign(fileLines);
+  // An empty file holds no saved game yet: everything this game knows is written.
+  if (now.read() && !foreign && base_ && fileLines.isNotEmpty()) {
+    written =
+        merge(mine, *base_, recordFoundBySave(fileLines, *base_), result.replacedGrids, taken);
+  }
+  const std::string out = linesBytes(preferencesLines(written));
+  // A file the game would refuse to read back is as good as lost.
+  if (std::cmp_greater(out.size(), kMaxPreferencesBytes)) {
+    result.replacedGrids.clear();
+    return refused(result, SaveRefusal::kTooLarge);
+  }
+  if (now.unreadable() || foreign) {
+    // What the game could not read, or is not the game's, is never destroyed.
+    const KeptAside kept = moveAside(path_, "unread");
+    switch (kept.failure) {
+      case AsideFailure::kNone:
+        break;
+      case AsideFailure::kNotPlainFile:
+        result.blocking = result.file;
+        return refused(result, SaveRefusal::kNotPlainFile);
+      case AsideFailure::kLinkElsewhere:
+        return refused(result, SaveRefusal::kLinkElsewhere);
+      case AsideFailure::kSystem:
+        return refused(result, SaveRefusal::kSystem, kept.systemReason);
+    }
+    result.keptAside = absoluteText(kept.path);
+    result.keptForeign = foreign;
   }
 
-  const WholeWrite write = writeWholeFile(linesBytes(preferencesLines(written)), path_);
-  if (!write.written) {
-    result.reason = write.systemReason;
-    return result;
+  const WholeWrite write = writeWholeFile(out, path_);
+  if (write.notPlainFile) {
+    result.blocking = result.file;
+    return refused(result, SaveRefusal::kNotPlainFile);
   }
+  if (!write.written) return refused(result, SaveRefusal::kSystem, write.systemReason);
   result.written = true;
   if (!base_) return result;
   // Another game's grids come into this one, but for the board in play.
@@ -490,6 +602,10 @@ PreferencesSave PreferencesFile::save(ShellState& state, GridStopwatches& stopwa
   state.bestTimes = written.bestTimes;
   base_ = recordOf(state, stopwatches);
   return result;
+}
+
+void setSaveHookForTesting(std::function<void()> hook) {
+  saveHook() = std::move(hook);
 }
 
 PreferencesLoad loadPreferences(ShellState& state, GridStopwatches& stopwatches, TextView path) {

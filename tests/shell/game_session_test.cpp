@@ -2,7 +2,15 @@
 // grid and its save, the rules screen's round trip, and loads that cannot happen.
 #include "shell/game_session.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
 
 #include <string>
 #include <utility>
@@ -431,6 +439,134 @@ TEST_F(GameSessionTest, TheStatesOptionsReachTheClicks) {
     EXPECT_EQ(grid.marksOf(empty), clean ? 0 : singleNumberSet(n)) << clean;
     session.history.undoMove(grid);
     EXPECT_EQ(grid.marksOf(empty), singleNumberSet(n)) << clean;
+  }
+}
+
+
+// Another game saved moves on the grid in play; this one, which made none since it read the
+// file, yields the grid to them, and after a save of its own made no further move either.
+TEST_F(GameSessionTest, AGameWithNoMoveSinceItsLoadOrSaveYieldsTheGridToAnothersMoves) {
+  GameSession other;
+  other.collection.fillCatalogue();
+  other.readPreferences(pathOf(kFile));
+  ASSERT_EQ(session.loadGrid(1), GridLoad::kLoaded);
+  ASSERT_EQ(other.loadGrid(1), GridLoad::kLoaded);
+  const auto savedGridOne = [&] {
+    ShellState state;
+    GridStopwatches stopwatches;
+    loadPreferences(state, stopwatches, pathOf(kFile));
+    return std::string(TextView(state.savedGridStates.item(1)).view());
+  };
+  const auto play = [&](GameSession& game, int c) {
+    game.playCell(c, game.grid.cellRecord(c)->solution);
+    return std::string(encodeState(game.grid).view());
+  };
+
+  play(other, emptyCell());
+  const std::string others = play(other, emptyCell(emptyCell()));
+  ASSERT_TRUE(other.save().written);
+  PreferencesSave save = session.save();
+  ASSERT_TRUE(save.written);
+  EXPECT_TRUE(save.replacedGrids.empty());
+  EXPECT_EQ(savedGridOne(), others) << "a look does not wipe another game's moves";
+
+  // A move here wins over them, and says so; then the other game moves again, and a save
+  // here with no new move keeps its moves too.
+  const std::string mine = play(session, emptyCell());
+  save = session.save();
+  EXPECT_EQ(save.replacedGrids, std::vector<int>{1});
+  EXPECT_EQ(savedGridOne(), mine);
+  const std::string othersAgain = play(other, emptyCell(emptyCell(emptyCell())));
+  ASSERT_TRUE(other.save().written);
+  ASSERT_TRUE(session.save().written);
+  EXPECT_EQ(savedGridOne(), othersAgain);
+  EXPECT_EQ(encodeState(session.grid).view(), mine) << "the board in play stays as it is";
+}
+
+// A save_racer process, holding its save until the test lets it go.
+class Racer {
+ public:
+  Racer(const std::string& file, int grid) {
+    int in[2];
+    int out[2];
+    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    std::string program = QIRO_SAVE_RACER;
+    std::string path = file;
+    std::string number = std::to_string(grid);
+    char* argv[] = {program.data(), path.data(), number.data(), nullptr};
+    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(in[0]);
+    ::close(out[1]);
+    input_ = in[1];
+    output_ = ::fdopen(out[0], "r");
+  }
+  ~Racer() {
+    go();
+    if (output_ != nullptr) std::fclose(output_);
+    if (pid_ != 0) ::waitpid(pid_, nullptr, 0);
+  }
+  Racer(const Racer&) = delete;
+  Racer& operator=(const Racer&) = delete;
+
+  std::string line() {
+    char buffer[4096];
+    if (output_ == nullptr || std::fgets(buffer, sizeof buffer, output_) == nullptr) return "";
+    std::string said(buffer);
+    if (!said.empty() && said.back() == '\n') said.pop_back();
+    return said;
+  }
+  // Closes its input: it saves at once.
+  void go() {
+    if (input_ >= 0) ::close(input_);
+    input_ = -1;
+  }
+  int exitStatus() {
+    int status = 0;
+    if (pid_ == 0 || ::waitpid(pid_, &status, 0) != pid_) return -1;
+    pid_ = 0;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+ private:
+  pid_t pid_ = 0;
+  int input_ = -1;
+  std::FILE* output_ = nullptr;
+};
+
+// Two, then three games in their own processes, each with a move on its own grid, save at
+// the same moment, round after round: the file keeps every game's moves every time.
+TEST_F(GameSessionTest, GamesSavingAtTheSameMomentKeepEveryonesMoves) {
+  const std::string file(pathOf(kFile).view());
+  for (const int games : {2, 3}) {
+    std::filesystem::remove(native(kFile));
+    for (int round = 0; round < 20; ++round) {
+      std::vector<std::unique_ptr<Racer>> racers;
+      for (int n = 1; n <= games; ++n) {
+        racers.push_back(std::make_unique<Racer>(file, n));
+        ASSERT_EQ(racers.back()->line(), "ready") << games << " games, round " << round;
+      }
+      for (const auto& racer : racers)
+        racer->go();
+      std::vector<std::string> states;
+      for (const auto& racer : racers) {
+        const std::string said = racer->line();
+        ASSERT_TRUE(said.starts_with("saved ")) << said;
+        states.push_back(said.substr(6));
+        EXPECT_EQ(racer->exitStatus(), 0);
+      }
+      ShellState state;
+      GridStopwatches stopwatches;
+      ASSERT_FALSE(loadPreferences(state, stopwatches, pathOf(kFile)).unreadable());
+      for (int n = 1; n <= games; ++n) {
+        ASSERT_EQ(TextView(state.savedGridStates.item(n)).view(), states[n - 1])
+            << games << " games, round " << round << ": grid " << n << "'s moves lost";
+      }
+    }
   }
 }
 

@@ -2,10 +2,15 @@
 // and saves that read back as they were.
 #include "shell/preferences.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -820,9 +825,10 @@ TEST_F(PreferencesTest, AGridsLevelTravelsWithItsGameBetweenTwoGames) {
   bytes = readBytes(kFile);
   EXPECT_EQ(gridLine(bytes, "lvl4"), "lvl4=3");
 
-  // A level changed elsewhere on a grid this game only looked at comes with the grid.
+  // A level changed elsewhere on a grid this game only looked at comes with the grid, and
+  // its fresh game (the given numbers alone) with it.
   b.state.gridLevels[3] = 0;
-  b.playOn(4, "", 0);
+  b.playOn(4, "KK", 0);
   ASSERT_TRUE(b.save().written);
   a.lookAt(4, 30);
   a.state.currentGridNumber = 1;
@@ -914,6 +920,163 @@ TEST_F(PreferencesTest, AFileThatCannotBeReadIsKeptAsideNeverDestroyed) {
     EXPECT_EQ(gridLine(readBytes(kFile), "gv1:A"), "gv1:A=ABC");
     std::filesystem::remove(aside);
   }
+}
+
+
+// What the file lost while the game ran (all of it, or some lines cut by hand) is written
+// back by the next save, and stays in the running game; nothing is named as replaced.
+TEST_F(PreferencesTest, WhatTheFileLostIsWrittenBackAndStaysInTheGame) {
+  const std::string full =
+      "ver=3.6\r\ngri=1\r\nlng=2\r\nlvl3=5\r\nlvl4=2\r\ngv1:A=AB\r\ntps1=5\r\n"
+      "gv2:A=CD\r\ntps2=20\r\ngv3:A=EF\r\ntps3=30\r\ngv4:A=GH\r\ntps4=40\r\n"
+      "best2:3=70\r\nusr=one\r\nusr=two\r\n";
+  const std::pair<const char*, std::string> losses[] = {
+      {"emptied", ""},
+      {"lines cut", "ver=3.6\r\ngri=1\r\nlvl3=5\r\ngv1:A=AB\r\ntps1=5\r\ngv2:A=CD\r\n"
+                    "gv3:A=EF\r\ntps3=30\r\nusr=two\r\n"},
+  };
+  for (const auto& [what, left] : losses) {
+    writeBytes(kFile, full);
+    OtherGame game(pathOf(kFile));
+    game.load();
+    writeBytes(kFile, left);
+    game.playOn(1, "ABC", 4);
+    const PreferencesSave save = game.save();
+    ASSERT_TRUE(save.written) << what;
+    EXPECT_TRUE(save.replacedGrids.empty()) << what;
+    const std::string bytes = readBytes(kFile);
+    EXPECT_EQ(gridLine(bytes, "gv1:A"), "gv1:A=ABC") << what;
+    EXPECT_EQ(gridLine(bytes, "tps1"), "tps1=9") << what;
+    for (const char* line : {"gv2:A=CD", "tps2=20", "gv3:A=EF", "tps3=30", "gv4:A=GH",
+                             "tps4=40", "lvl3=5", "lvl4=2", "lng=2", "best2:3=70"}) {
+      EXPECT_EQ(gridLine(bytes, std::string(line).substr(0, std::string(line).find('='))), line)
+          << what << ":\n"
+          << bytes;
+    }
+    EXPECT_NE(bytes.find("usr=one\r\n"), std::string::npos) << what;
+    EXPECT_NE(bytes.find("usr=two\r\n"), std::string::npos) << what;
+    EXPECT_EQ(TextView(game.state.savedGridStates.item(3)).view(), "EF") << what;
+    EXPECT_EQ(game.times()[2], 30) << what;
+    EXPECT_EQ(game.state.gridLevels, (Levels{0, 0, 5, 2, 0})) << what;
+  }
+}
+
+// A file of another program's at the name, from the start or put there while the game runs
+// (directly or through a link in the same folder): kept aside byte for byte, never
+// overwritten. Through a link to another folder, the save is refused and nothing moves.
+TEST_F(PreferencesTest, AFileWithNoLineOfTheGamesIsKeptAsideNeverOverwritten) {
+  std::string foreign;
+  for (int i = 0; i < 24; ++i)
+    foreign += "option" + std::to_string(i) + " = value " + std::to_string(i) + "\n";
+  makeFolder("etc", false);
+  writeBytes("etc/system.conf", foreign);
+
+  enum class When { kAtStart, kWhilePlaying, kLinkHere, kLinkElsewhere };
+  for (const When when : {When::kAtStart, When::kWhilePlaying, When::kLinkHere,
+                          When::kLinkElsewhere}) {
+    std::filesystem::remove(native(kFile));
+    std::filesystem::remove(native("copy.conf"));
+    if (when == When::kAtStart) writeBytes(kFile, foreign);
+    OtherGame game(pathOf(kFile));
+    const PreferencesLoad load = game.load();
+    EXPECT_EQ(load.foreign, when == When::kAtStart);
+    EXPECT_EQ(load.keptAsideAtSave, when == When::kAtStart);
+    if (when == When::kWhilePlaying) writeBytes(kFile, foreign);
+    if (when == When::kLinkHere) {
+      writeBytes("copy.conf", foreign);
+      std::filesystem::create_symlink("copy.conf", native(kFile));
+    }
+    if (when == When::kLinkElsewhere)
+      std::filesystem::create_symlink(native("etc/system.conf"), native(kFile));
+    game.playOn(1, "ABC", 4);
+    const PreferencesSave save = game.save();
+    EXPECT_EQ(readBytes("etc/system.conf"), foreign);
+    if (when == When::kLinkElsewhere) {
+      EXPECT_FALSE(save.written);
+      EXPECT_EQ(save.refusal, SaveRefusal::kLinkElsewhere);
+      EXPECT_TRUE(std::filesystem::is_symlink(native(kFile)));
+      continue;
+    }
+    ASSERT_TRUE(save.written) << static_cast<int>(when) << ": " << save.reason;
+    EXPECT_TRUE(save.keptForeign);
+    EXPECT_EQ(readBytes(std::filesystem::path(save.keptAside.view()).filename().string()),
+              foreign);
+    EXPECT_EQ(gridLine(readBytes(kFile), "gv1:A"), "gv1:A=ABC");
+    std::filesystem::remove(std::filesystem::path(save.keptAside.view()));
+  }
+}
+
+// A folder, a pipe or a device at the name or at the end of its link: the save is refused
+// and names it, and nothing on the disk changes.
+TEST_F(PreferencesTest, ASaveNeverReplacesWhatIsNotAPlainFile) {
+  makeFolder("elsewhere/folder", true);
+  ASSERT_EQ(mkfifo(native("elsewhere/pipe").c_str(), 0600), 0);
+  std::vector<std::string> targets = {"elsewhere/folder", "elsewhere/pipe"};
+  if (mknod(native("elsewhere/null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+    targets.emplace_back("elsewhere/null");
+  for (const std::string& target : targets) {
+    std::filesystem::remove(native(kFile));
+    std::filesystem::create_symlink(native(target), native(kFile));
+    const std::filesystem::file_type type = std::filesystem::status(native(target)).type();
+    OtherGame game(pathOf(kFile));
+    const PreferencesLoad load = game.load();
+    EXPECT_TRUE(load.unreadable()) << target;
+    EXPECT_FALSE(load.keptAsideAtSave) << target;
+    game.playOn(1, "ABC", 4);
+    const PreferencesSave save = game.save();
+    EXPECT_FALSE(save.written) << target;
+    EXPECT_EQ(save.refusal, SaveRefusal::kNotPlainFile) << target;
+    EXPECT_EQ(std::filesystem::path(save.blocking.view()), native(target));
+    EXPECT_TRUE(save.keptAside.isEmpty()) << target;
+    EXPECT_TRUE(std::filesystem::is_symlink(native(kFile))) << target;
+    EXPECT_EQ(std::filesystem::status(native(target)).type(), type) << target;
+  }
+  EXPECT_EQ(readBytes("elsewhere/folder/inside"), "keep");
+}
+
+// A file just under the bound, written with LF ends by hand: the save would pass the bound
+// with CR LF, so it is refused, again and again, the file left byte for byte and no copy of
+// it made anywhere; the player's user lines are never cut to make room.
+TEST_F(PreferencesTest, ASaveNeverWritesAFileTheGameWouldNotReadBack) {
+  std::string bytes = "ver=3.6\ngri=2\ngv2:A=AB\n";
+  const std::string line = "usr=" + std::string(95, 'u') + "\n";
+  while (bytes.size() + line.size() <= 4194115)
+    bytes += line;
+  writeBytes(kFile, bytes);
+  OtherGame game(pathOf(kFile));
+  ASSERT_FALSE(game.load().unreadable());
+  const int users = game.state.userLines.count();
+  for (int save = 0; save < 3; ++save) {
+    game.playOn(2, "ABC", 4);
+    const PreferencesSave result = game.save();
+    EXPECT_FALSE(result.written) << save;
+    EXPECT_EQ(result.refusal, SaveRefusal::kTooLarge) << save;
+    EXPECT_TRUE(result.keptAside.isEmpty()) << save;
+  }
+  EXPECT_TRUE(readBytes(kFile) == bytes) << "the file, byte for byte";
+  EXPECT_EQ(entryCount(), 2) << "the file and its lock file, nothing else";
+  EXPECT_EQ(game.state.userLines.count(), users);
+}
+
+// Another game holds the folder's lock for longer than the wait: the save gives up, the file
+// untouched, and succeeds once the lock is free.
+TEST_F(PreferencesTest, ASaveWaitsForTheLockAndGivesUpLeavingTheFile) {
+  const std::string earlier = "ver=3.6\r\ngri=1\r\ngv1:A=AB\r\n";
+  writeBytes(kFile, earlier);
+  ShellState state;
+  PreferencesFile file(pathOf(kFile), std::chrono::milliseconds(50));
+  file.load(state, stopwatches);
+  state.savedGridStates.replaceAt(1, TextView("ABC"));
+  const int other = open(native(std::string(kFile) + ".lock").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(flock(other, LOCK_EX), 0);
+  const PreferencesSave busy = file.save(state, stopwatches);
+  EXPECT_FALSE(busy.written);
+  EXPECT_EQ(busy.refusal, SaveRefusal::kBusy);
+  EXPECT_EQ(readBytes(kFile), earlier);
+  close(other);
+  EXPECT_TRUE(file.save(state, stopwatches).written);
+  EXPECT_EQ(gridLine(readBytes(kFile), "gv1:A"), "gv1:A=ABC");
 }
 
 }  // namespace

@@ -101,10 +101,11 @@ int runPrefsCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out,
                                     ? preferences.save(state, stopwatches)
                                     : savePreferences(state, stopwatches, saveTo);
   if (saved.keptAside.isNotEmpty())
-    err << "qiro-tool prefs: kept the unreadable " << saved.file.view() << " as "
-        << saved.keptAside.view() << '\n';
+    err << "qiro-tool prefs: kept the " << (saved.keptForeign ? "foreign " : "unreadable ")
+        << saved.file.view() << " as " << saved.keptAside.view() << '\n';
   if (saved.written) return kToolSuccess;
-  err << "qiro-tool prefs: cannot write " << saved.file.view() << ": " << saved.reason << '\n';
+  err << "qiro-tool prefs: cannot write " << saved.file.view() << ": "
+      << saveFailureReason(true, saved) << '\n';
   return kToolFailure;
 }
 

@@ -54,6 +54,8 @@ class MessageBoxes : public Conversation {
 std::string unreadableReason(bool english, const PreferencesLoad& load);
 // Why the game starts on its defaults: the preferences file exists but could not be read.
 Text unreadableFileText(bool english, const PreferencesLoad& load);
+// Why a save wrote nothing, in the language asked but for the system's own words.
+std::string saveFailureReason(bool english, const PreferencesSave& save);
 // What the player reads after a save: why it failed (the game goes on as it was), or where
 // an unreadable file was kept and which grids saved by another game were replaced; empty
 // for an ordinary save.

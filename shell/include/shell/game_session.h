@@ -3,6 +3,7 @@
 // test make their own.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "content/grid_collection.h"
@@ -39,7 +40,8 @@ struct GameSession {
   // Reads the preferences file at path into the state and the stopwatches, and gives the
   // board its zoom step; answers what the reading found.
   PreferencesLoad readPreferences(TextView path);
-  // Keeps the game of the grid in play among the saved games and writes the file.
+  // Keeps the game of the grid in play among the saved games, when this game changed it
+  // since it was loaded or saved, and writes the file.
   PreferencesSave save();
 
   // Loads grid n of the catalogue at its level with its saved game; a grid without one starts
@@ -123,6 +125,10 @@ struct GameSession {
   std::vector<int> rulesRevealed_;
   // Sixes selected in a row.
   int sixCount_ = 0;
+  // The state text of the grid in play as its saved game stands among savedGridStates: a save
+  // finds the grid changed only when it encodes to something else. None for a saved game
+  // that did not fit, which the next save replaces.
+  std::optional<Text> savedState_;
 };
 
 }  // namespace qiro

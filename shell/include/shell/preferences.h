@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +24,8 @@ namespace qiro {
 // A larger file is not read at all, so that the start stays quick; every file the game
 // writes is a few kilobytes.
 constexpr std::int64_t kMaxPreferencesBytes = std::int64_t{4} << 20;
+// How long a save waits for another game's save in the same folder before it gives up.
+constexpr std::chrono::milliseconds kSaveLockWait{5000};
 
 // What the file holds, as the game takes it.
 struct PreferencesRecord {
@@ -57,31 +61,54 @@ struct PreferencesLoad {
   ReadFailure failure = ReadFailure::kNone;
   std::string systemReason;  // the system's words, for ReadFailure::kSystem
   Text file;                 // the file the player knows: the path, or its link's target
-  // Something stands at the path that could not be read; the next save keeps it aside.
+  // Read whole, but holds not one line of the game's: some other program's file.
+  bool foreign = false;
+  // Something stands at the path that is not the game's to read or replace blindly.
   bool unreadable() const {
-    return failure != ReadFailure::kNone && failure != ReadFailure::kMissing;
+    return foreign || (failure != ReadFailure::kNone && failure != ReadFailure::kMissing);
   }
+  // The next save keeps such a file aside; otherwise (not a plain file, or a link to another
+  // folder) it will not save there at all.
+  bool keptAsideAtSave = false;
+};
+
+// Why a save wrote nothing.
+enum class SaveRefusal {
+  kNone,
+  kSystem,         // the system refused: the reason holds its words
+  kBusy,           // another game kept the folder's lock for the whole wait
+  kNotPlainFile,   // a folder, a device, a pipe or a socket stands at blocking
+  kLinkElsewhere,  // a file to keep aside lies at the end of a link to another folder
+  kTooLarge,       // the file would be larger than the game reads back
 };
 
 struct PreferencesSave {
   bool written = false;
-  std::string reason;  // the system's words when not written
+  SaveRefusal refusal = SaveRefusal::kNone;
+  std::string reason;  // the system's words, for SaveRefusal::kSystem
   Text file;           // the file the player knows: the path, or its link's target
-  // Where a file that could not be read was moved before the save, when one was.
+  Text blocking;       // what is not a plain file, for SaveRefusal::kNotPlainFile
+  // Where a file that could not be read, or was not the game's, was kept before the save.
   Text keptAside;
+  bool keptForeign = false;  // the file kept aside held none of the game's lines
   // Grids whose game another program saved meanwhile, replaced by this game's.
   std::vector<int> replacedGrids;
 };
 
-// The file of one game: read once, then saved as often as the player asks. A save first reads
-// the file again: what this game has not changed since its last read or save (each grid's
-// state, time and level, each setting, the "usr" lines) is taken from the file as it is now,
-// so another game saving in the same folder keeps its grids. Best times only improve: each
-// is the faster of this game's and the file's. A file that cannot be read is never
-// replaced: the save moves it aside first.
+// The file of one game: read once, then saved as often as the player asks. A save holds the
+// folder's lock while it reads the file again, merges and writes, so saves of several games
+// never interleave. What this game has not changed since its last read or save (each grid's
+// state, time and level, each setting) is taken from the file as it is now, so another
+// game saving in the same folder keeps its grids; what the file lost (an emptied file, a
+// grid's lines gone, a "usr" line gone) is written back from this game. Best times only
+// improve: each is the faster of this game's and the file's. A file that cannot be read, or
+// holds no line of the game's, is never replaced: the save keeps it aside first. Nothing
+// but a plain file is ever replaced or moved, and no file is written larger than the game
+// reads back.
 class PreferencesFile {
  public:
-  explicit PreferencesFile(Text path) : path_(std::move(path)) {}
+  explicit PreferencesFile(Text path, std::chrono::milliseconds lockWait = kSaveLockWait)
+      : path_(std::move(path)), lockWait_(lockWait) {}
 
   const Text& path() const { return path_; }
 
@@ -99,9 +126,14 @@ class PreferencesFile {
 
  private:
   Text path_;
+  std::chrono::milliseconds lockWait_;
   // This game's values as of its last load or save.
   std::optional<PreferencesRecord> base_;
 };
+
+// Tests only: hook runs in every save while it holds the lock, between its read of the file
+// and its write; an empty function takes it away.
+void setSaveHookForTesting(std::function<void()> hook);
 
 // One-off forms: a load, and a save of state as it is, with no merge.
 PreferencesLoad loadPreferences(ShellState& state, GridStopwatches& stopwatches, TextView path);
