@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the game: installs what is missing, builds the game and starts it in the player's
-# data folder ($XDG_DATA_HOME/q-i-ro, by default ~/.local/share/q-i-ro, made when missing),
-# where its preferences and saved games stay from one run to the next.
+# data folder ($XDG_DATA_HOME/q-i-ro, by default ~/.local/share/q-i-ro, made when missing,
+# chosen as the installed launcher chooses it), where its preferences and saved games stay
+# from one run to the next.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -14,7 +15,7 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target Q-I-RO-demo119 >/dev/null
 
-data="${XDG_DATA_HOME:-$HOME/.local/share}/q-i-ro"
-mkdir -p "$data"
+. "$root/packaging/data-folder.sh"
+data=$(qiro_data_folder) || exit 1
 cd "$data"
 exec "$build/shell/Q-I-RO-demo119" "$@"

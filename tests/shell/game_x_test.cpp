@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -562,7 +563,79 @@ TEST_F(GameOnX, TwoGamesInOneFolderSaveInTurnAndKeepEachOthersGrids) {
 
   EXPECT_EQ(endWithXAndYes(x, first, one), 0);
   EXPECT_EQ(endWithXAndYes(x, second, two), 0);
-  EXPECT_EQ(entryCount(), 1) << "the file alone, nothing left of the saves";
+  EXPECT_EQ(entryCount(), 2) << "the file and its lock file, nothing left of the saves";
+}
+
+// Two real games side by side, each with a move on its own grid, answer their save questions
+// while the test holds the folder's lock, so that both saves wait and then run at the same
+// moment; round after round, the file keeps both moves.
+TEST_F(GameOnX, TwoGamesSavingAtTheSameMomentKeepBothMoves) {
+  const testing::XServer x;
+  ASSERT_NE(x.display, nullptr) << "no X server: this test runs under tests/with-xvfb.sh";
+  constexpr int kSecondLeft = 500;
+  const Board first = boardOf(1, kLeft, kTop);
+  const Board second = boardOf(2, kSecondLeft, kTop);
+  ASSERT_TRUE(first.cellForOne && second.cellForOne);
+  const auto placing = [](int grid, int left) {
+    return "gri=" + std::to_string(grid) + "\r\nleft=" + std::to_string(left) +
+           "\r\ntop=" + std::to_string(kTop) + "\r\n";
+  };
+  writeBytes(kPreferencesFile, placing(1, kLeft));
+  Program one(native(""), frenchEnvironment());
+  ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return shows(x, first); }));
+  writeBytes(kPreferencesFile, placing(2, kSecondLeft));
+  Program two(native(""), frenchEnvironment());
+  ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return shows(x, second); }));
+
+  const auto savedGrid = [&](int n) { return stateLines(readBytes(kPreferencesFile), n); };
+  const auto boxOf = [&](const Program& program) {
+    return within(std::chrono::seconds(10),
+                  [&] { return keyboardHolder(x, program.pid()) == Holder::kBox; });
+  };
+  // Each grid's saved lines with the 1 placed (index 0) and taken back (index 1).
+  std::vector<std::string> withOne[2];
+  std::vector<std::string> withoutOne[2];
+  for (int round = 0; round < 20; ++round) {
+    const bool placed = round % 2 == 0;
+    for (const Board* board : {&first, &second}) {
+      const DevicePoint cell = *board->cellForOne;
+      x.clickAt(cell.x, cell.y);
+      ASSERT_TRUE(within(std::chrono::seconds(10), [&] {
+        return (playersPixels(x, cell) > 10) == placed;
+      })) << "round " << round;
+    }
+    // The first game answers its question and waits for the lock; the second asks and
+    // answers in turn; both go on together when the lock is let go.
+    const int lock = ::open(native(std::string(kPreferencesFile) + ".lock").c_str(),
+                            O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+    bool asked = true;
+    for (const auto& [board, program] : {std::pair{&first, &one}, std::pair{&second, &two}}) {
+      const DevicePoint save = board->centreOf(ToolbarControl::kSave);
+      x.clickAt(save.x, save.y);
+      asked = asked && boxOf(*program);
+      if (asked) x.typeKey(XK_o);
+    }
+    ::close(lock);
+    ASSERT_TRUE(asked) << "round " << round << ": both questions";
+    const int index = placed ? 0 : 1;
+    ASSERT_TRUE(within(std::chrono::seconds(10), [&] {
+      for (int n = 1; n <= 2; ++n) {
+        const std::vector<std::string> lines = savedGrid(n);
+        std::vector<std::string>& expected = placed ? withOne[n - 1] : withoutOne[n - 1];
+        const std::vector<std::string>& other = placed ? withoutOne[n - 1] : withOne[n - 1];
+        if (lines.empty() || lines == other) return false;
+        if (expected.empty()) expected = lines;
+        if (lines != expected) return false;
+      }
+      return keyboardHolder(x, one.pid()) != Holder::kBox &&
+             keyboardHolder(x, two.pid()) != Holder::kBox;
+    })) << "round " << round << " (" << index << "): both moves in the file\n"
+        << readBytes(kPreferencesFile);
+  }
+  EXPECT_EQ(endWithXAndYes(x, first, one), 0);
+  EXPECT_EQ(endWithXAndYes(x, second, two), 0);
 }
 
 // A player's first hour: grid 1 at level 4 from the level text's menu, played to the end, its
