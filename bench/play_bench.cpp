@@ -1,5 +1,8 @@
-// Time of one move (fresh allowed sets, then the click) and of a game state round trip.
+// Time of one move (fresh allowed sets, then the click), of a game state round trip and of
+// the decoding of a long state.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "game/game_state.h"
 #include "game/grid.h"
@@ -55,6 +58,28 @@ void encodeAndDecode(benchmark::State& state) {
   state.counters["characters"] = before.length();
 }
 BENCHMARK(encodeAndDecode)->Arg(8)->Unit(benchmark::kMicrosecond);
+
+// A state of N "K" (three empty cells each), as a hand-made file or the tool's input may
+// hold, far longer than the grid: its expansion is linear, so the time per "K" stays flat
+// as N grows.
+void decodeLongState(benchmark::State& state) {
+  Grid grid;
+  grid.setfromgrivecdef(patchDefinition(2));
+  grid.prepareForPlay();
+  const auto length = static_cast<std::size_t>(state.range(0));
+  const Text text = Text::fromBytes(std::string(length, 'K'));
+  for (auto _ : state) {
+    const StateFit fit = decodeState(grid, text);
+    benchmark::DoNotOptimize(fit);
+  }
+  state.SetComplexityN(state.range(0));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(decodeLongState)
+    ->RangeMultiplier(4)
+    ->Range(1 << 14, 1 << 22)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qiro

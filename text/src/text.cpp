@@ -120,9 +120,10 @@ void Text::replaceAll(TextView search, TextView replacement) {
   if (search.empty()) return;
   std::string r;
   std::string_view rest = value_;
-  for (int p = findIgnoreCase(rest, search); p > 0; p = findIgnoreCase(rest, search)) {
-    r.append(rest.substr(0, at0(p))).append(replacement.view());
-    rest.remove_prefix(at0(p) + search.view().size());
+  for (std::size_t at = findFolded(rest, search.view()); at != std::string_view::npos;
+       at = findFolded(rest, search.view())) {
+    r.append(rest.substr(0, at)).append(replacement.view());
+    rest.remove_prefix(at + search.view().size());
   }
   r.append(rest);
   value_ = std::move(r);

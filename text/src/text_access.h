@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "text/text.h"
 
@@ -18,5 +19,10 @@ inline std::size_t at0(int pos) {
 inline std::size_t sz(int n) {
   return static_cast<std::size_t>(n);
 }
+
+// Index of the first occurrence of pattern in text, ASCII case ignored; npos when none or
+// when pattern is empty. Reads only the bytes it compares, so a loop that searches the rest
+// of a long text again and again stays linear in the text.
+std::size_t findFolded(std::string_view text, std::string_view pattern);
 
 }  // namespace qiro

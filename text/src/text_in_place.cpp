@@ -122,9 +122,9 @@ void replaceInPlace(Text& buf, int maxCount, TextView search, TextView replaceme
   std::string& s = bytesOf(buf);
   std::size_t from = 0;
   for (int left = maxCount; left > 0; --left) {
-    const int p = findIgnoreCase(std::string_view(s).substr(from), pattern);
-    if (p == 0) return;
-    const std::size_t at = from + at0(p);
+    const std::size_t found = findFolded(std::string_view(s).substr(from), pattern);
+    if (found == std::string_view::npos) return;
+    const std::size_t at = from + found;
     s.replace(at, pattern.size(), insert);
     from = at + insert.size();
   }

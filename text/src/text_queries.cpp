@@ -21,14 +21,21 @@ bool sameFolded(std::string_view a, std::string_view b) {
   return true;
 }
 
+// Index of the first occurrence, npos when none or when pattern is empty.
+template <typename Equal>
+std::size_t indexWith(std::string_view text, std::string_view pattern, Equal equal) {
+  if (pattern.empty() || pattern.size() > text.size()) return std::string_view::npos;
+  for (std::size_t i = 0; i + pattern.size() <= text.size(); ++i) {
+    if (equal(text.substr(i, pattern.size()), pattern)) return i;
+  }
+  return std::string_view::npos;
+}
+
 // 1-based position of the first occurrence, 0 when none or when pattern is empty.
 template <typename Equal>
 int findWith(std::string_view text, std::string_view pattern, Equal equal) {
-  if (pattern.empty() || pattern.size() > text.size()) return 0;
-  for (std::size_t i = 0; i + pattern.size() <= text.size(); ++i) {
-    if (equal(text.substr(i, pattern.size()), pattern)) return static_cast<int>(i) + 1;
-  }
-  return 0;
+  const std::size_t i = indexWith(text, pattern, equal);
+  return i == std::string_view::npos ? 0 : static_cast<int>(i) + 1;
 }
 
 }  // namespace
@@ -41,6 +48,10 @@ bool textEmpty(TextView s) {
 }
 bool textNotEmpty(TextView s) {
   return !s.empty();
+}
+
+std::size_t findFolded(std::string_view text, std::string_view pattern) {
+  return indexWith(text, pattern, sameFolded);
 }
 
 int findIgnoreCase(TextView text, TextView pattern) {
