@@ -1,7 +1,9 @@
 // Fuzz target: a preferences file loaded, saved and loaded again, which must give the
 // same settings, saved games, times (kept while the chronometer is on), user lines, levels
 // and best times; then a game's save merged over the same bytes written meanwhile by
-// another program, which must keep this game's change and the other's user lines.
+// another program (which must keep this game's change and the other's user lines), over an
+// emptied file and over a file of foreign lines (which must keep everything the game knows,
+// the foreign file kept aside whole).
 #include <unistd.h>
 
 #include <cstdio>
@@ -65,15 +67,58 @@ const std::string& folder() {
   std::abort();
 }
 
-// A game reads its file, the input's bytes replace that file behind its back, and the game
-// saves a change: the change and the other program's user lines must both be in the result.
-void mergeOver(const std::string& path, const std::string& input) {
+std::string bytesOf(const std::string& path) {
+  std::string bytes;
+  if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
+      bytes.append(buffer, n);
+    std::fclose(f);
+  }
+  return bytes;
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+  if (FILE* f = std::fopen(path.c_str(), "wb")) {
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  }
+}
+
+std::string userLinesOf(const qiro::ShellState& state) {
+  std::string users;
+  for (const qiro::Text& line : state.userLines)
+    users.append(line.view()).append("\n");
+  return users;
+}
+
+// What replaces the game's file behind its back: the input itself, nothing at all, or the
+// input's lines made into lines no game writes.
+enum class Other { kInput, kEmpty, kForeign };
+
+std::string foreignOf(const std::string& input) {
+  std::string bytes = "not the game's\n";
+  for (const char c : input) {
+    bytes += c == '\0' ? ' ' : c;
+    if (c == '\n' || c == '\r') bytes += "x-";
+  }
+  return bytes;
+}
+
+// A game reads its file, other bytes replace that file behind its back, and the game saves
+// a change. The change is always kept; the other program's user lines as well; an empty
+// file keeps everything the game knows, and a foreign one is kept aside, byte for byte.
+void mergeOver(const std::string& path, const std::string& input, Other kind) {
+  const std::string replacement = kind == Other::kInput   ? input
+                                  : kind == Other::kEmpty ? std::string()
+                                                          : foreignOf(input);
+  const std::string otherPath = folder() + "-other.TXT";
+  writeBytes(otherPath, replacement);
   qiro::ShellState other;
   qiro::GridStopwatches otherStopwatches;
-  qiro::loadPreferences(other, otherStopwatches, input.c_str());
-  std::string otherUsers;
-  for (const qiro::Text& line : other.userLines)
-    otherUsers.append(line.view()).append("\n");
+  const qiro::PreferencesLoad otherLoad =
+      qiro::loadPreferences(other, otherStopwatches, otherPath.c_str());
+  if (kind == Other::kForeign && !otherLoad.foreign) fail("foreign lines read as the game's");
 
   qiro::ShellState state;
   qiro::GridStopwatches stopwatches;
@@ -84,10 +129,17 @@ void mergeOver(const std::string& path, const std::string& input) {
   while (state.savedGridStates.count() < grid)
     state.savedGridStates.append("");
   state.savedGridStates.replaceAt(grid, "ABCDEFHK");
+  const std::string mine = describe(state, stopwatches);
 
-  if (std::rename(input.c_str(), path.c_str()) != 0) fail("cannot replace " + path);
+  if (std::rename(otherPath.c_str(), path.c_str()) != 0) fail("cannot replace " + path);
   const qiro::PreferencesSave saved = game.save(state, stopwatches);
   if (!saved.written) fail(saved.reason);
+  if (otherLoad.foreign != saved.keptAside.isNotEmpty()) fail("kept aside, or not, wrongly");
+  if (saved.keptAside.isNotEmpty()) {
+    const std::string aside(saved.keptAside.view());
+    if (bytesOf(aside) != replacement) fail("the foreign file kept aside is not whole");
+    std::remove(aside.c_str());
+  }
 
   qiro::ShellState back;
   qiro::GridStopwatches backStopwatches;
@@ -95,10 +147,15 @@ void mergeOver(const std::string& path, const std::string& input) {
   if (back.englishUi != state.englishUi) fail("the changed language was lost");
   if (qiro::TextView(back.savedGridStates.item(grid)).view() != "ABCDEFHK")
     fail("the changed grid was lost");
-  std::string users;
-  for (const qiro::Text& line : back.userLines)
-    users.append(line.view()).append("\n");
-  if (users != otherUsers) fail("user lines:\n" + otherUsers + "became:\n" + users);
+  if (kind != Other::kInput) {
+    if (const std::string after = describe(back, backStopwatches); after != mine)
+      fail("the game's own, over an empty or foreign file:\n" + mine + "became:\n" + after);
+    return;
+  }
+  // The other's user lines first, then those of the game's that the other had not.
+  const std::string users = userLinesOf(back);
+  if (!users.starts_with(userLinesOf(other)))
+    fail("user lines:\n" + userLinesOf(other) + "became:\n" + users);
 }
 
 }  // namespace
@@ -106,10 +163,7 @@ void mergeOver(const std::string& path, const std::string& input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string first = folder() + "-in.TXT";
   const std::string second = folder() + "-out.TXT";
-  if (FILE* f = std::fopen(first.c_str(), "wb")) {
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
-  }
+  writeBytes(first, std::string(data, data + size));
   qiro::ShellState state;
   qiro::GridStopwatches stopwatches;
   qiro::loadPreferences(state, stopwatches, first.c_str());
@@ -132,8 +186,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fprintf(stderr, "before:\n%s\nafter:\n%s\n", before.c_str(), after.c_str());
     std::abort();
   }
-  mergeOver(second, first);
+  for (const Other kind : {Other::kInput, Other::kEmpty, Other::kForeign}) {
+    mergeOver(second, std::string(data, data + size), kind);
+  }
   std::remove(first.c_str());
   std::remove(second.c_str());
+  std::remove((second + ".lock").c_str());
   return 0;
 }

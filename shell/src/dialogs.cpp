@@ -2,6 +2,7 @@
 #include "shell/dialogs.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -79,9 +80,9 @@ Text gridList(bool english, const std::vector<int>& grids) {
 
 std::string unreadableReason(bool english, const PreferencesLoad& load) {
   if (load.foreign) {
-    return english ? "it holds none of the game's lines: another program's file, it seems"
-                   : "il ne contient aucune ligne du jeu : c'est, semble-t-il, le fichier "
-                     "d'un autre programme";
+    return english ? "it holds none of the game's lines, so it seems to be another program's"
+                   : "il ne contient aucune ligne du jeu et semble \xEAtre celui d'un autre "
+                     "programme";
   }
   switch (load.failure) {
     case ReadFailure::kTooLarge:
@@ -121,12 +122,14 @@ Text unreadableFileText(bool english, const PreferencesLoad& load) {
 
 std::string saveFailureReason(bool english, const PreferencesSave& save) {
   switch (save.refusal) {
-    case SaveRefusal::kBusy:
-      return english ? "another game has been saving in the same folder for more than 5 "
-                       "seconds; try again in a moment"
-                     : "une autre partie enregistre dans le m\xEAme dossier depuis plus de 5 "
-                       "secondes ; r\xE9"
-                       "essayez dans un instant";
+    case SaveRefusal::kBusy: {
+      const std::string seconds = std::to_string(
+          std::chrono::duration_cast<std::chrono::seconds>(kSaveLockWait).count());
+      return english ? "another game has been saving in the same folder for more than " +
+                           seconds + " seconds; try again in a moment"
+                     : "une autre partie enregistre dans le m\xEAme dossier depuis plus de " +
+                           seconds + " secondes ; r\xE9" + "essayez dans un instant";
+    }
     case SaveRefusal::kNotPlainFile: {
       const std::string what(pathText(save.blocking).view());
       return what + (english ? " is not a plain file (a folder, a device, a pipe or a socket), "
@@ -135,10 +138,11 @@ std::string saveFailureReason(bool english, const PreferencesSave& save) {
                                "tube ou socket), ce que le jeu ne remplace jamais");
     }
     case SaveRefusal::kLinkElsewhere:
-      return english ? "that file cannot be read, and it lies at the end of a link to another "
-                       "folder, where the game moves nothing aside"
-                     : "ce fichier ne peut pas \xEAtre lu, et il se trouve au bout d'un lien "
-                       "vers un autre dossier, o\xF9 le jeu ne met rien de c\xF4t\xE9";
+      return english ? "that file cannot be read or is not the game's, and it lies at the end "
+                       "of a link to another folder, where the game moves nothing aside"
+                     : "ce fichier ne peut pas \xEAtre lu ou n'est pas celui du jeu, et il se "
+                       "trouve au bout d'un lien vers un autre dossier, o\xF9 le jeu ne met "
+                       "rien de c\xF4t\xE9";
     case SaveRefusal::kTooLarge:
       return english ? "the file would pass 4 MiB, more than the game reads back"
                      : "le fichier d\xE9passerait 4 Mio, plus que ce que le jeu relit";

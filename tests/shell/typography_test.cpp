@@ -55,16 +55,35 @@ std::vector<Reading> everyText(Language language) {
   const Text file("/home/joueur/Q-I-RO-119.TXT");
   for (const ReadFailure failure :
        {ReadFailure::kSystem, ReadFailure::kTooLarge, ReadFailure::kNotPlainFile}) {
-    add("unreadable file", unreadableFileText(english, {failure, "Permission denied", file}));
+    for (const bool asideAtSave : {false, true}) {
+      PreferencesLoad load{failure, "Permission denied", file};
+      load.keptAsideAtSave = asideAtSave;
+      add("unreadable file", unreadableFileText(english, load));
+    }
   }
+  PreferencesLoad foreign;
+  foreign.foreign = true;
+  foreign.keptAsideAtSave = true;
+  foreign.file = file;
+  add("foreign file", unreadableFileText(english, foreign));
   PreferencesSave save;
-  save.reason = "No space left on device";
   save.file = file;
+  save.blocking = Text("/home/joueur/jeux");
+  for (const SaveRefusal refusal : {SaveRefusal::kBusy, SaveRefusal::kNotPlainFile,
+                                    SaveRefusal::kLinkElsewhere, SaveRefusal::kTooLarge}) {
+    save.refusal = refusal;
+    add("refused save", saveNoticeText(english, save));
+  }
+  save.refusal = SaveRefusal::kSystem;
+  save.reason = "No space left on device";
   add("failed save", saveNoticeText(english, save));
   save.keptAside = Text("/home/joueur/Q-I-RO-119.TXT.unread-20240101-120000");
   add("failed save, kept aside", saveNoticeText(english, save));
   save.written = true;
   add("save, kept aside", saveNoticeText(english, save));
+  save.keptForeign = true;
+  add("save, foreign file kept aside", saveNoticeText(english, save));
+  save.keptForeign = false;
   save.keptAside.clear();
   save.replacedGrids = {2};
   add("save, one grid replaced", saveNoticeText(english, save));
