@@ -123,10 +123,10 @@ Text unreadableFileText(bool english, const PreferencesLoad& load) {
 std::string saveFailureReason(bool english, const PreferencesSave& save) {
   switch (save.refusal) {
     case SaveRefusal::kBusy: {
-      const std::string seconds = std::to_string(
-          std::chrono::duration_cast<std::chrono::seconds>(kSaveLockWait).count());
-      return english ? "another game has been saving in the same folder for more than " +
-                           seconds + " seconds; try again in a moment"
+      const std::string seconds =
+          std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kSaveLockWait).count());
+      return english ? "another game has been saving in the same folder for more than " + seconds +
+                           " seconds; try again in a moment"
                      : "une autre partie enregistre dans le m\xEAme dossier depuis plus de " +
                            seconds + " secondes ; r\xE9" + "essayez dans un instant";
     }

@@ -62,9 +62,9 @@ bool isUserLine(TextView line) {
 
 // The keys of the lines the game writes; "gv", "tps", "lvl" and "best" are followed by a grid
 // number.
-constexpr const char* kFixedKeys[] = {"ver=",  "lng=",  "gri=",  "tca=",  "top=",  "left=",
-                                      "vcr=",  "cmpd=", "chro=", "cviz=", "htnt=", "clsh=",
-                                      "cand=", "clmk=", "usr=",  "usr ="};
+constexpr const char* kFixedKeys[] = {
+    "ver=",  "lng=",  "gri=",  "tca=",  "top=",  "left=", "vcr=", "cmpd=",
+    "chro=", "cviz=", "htnt=", "clsh=", "cand=", "clmk=", "usr=", "usr ="};
 constexpr const char* kGridKeys[] = {"gv", "tps", "lvl", "best"};
 
 bool isGameLine(TextView line) {
@@ -517,8 +517,8 @@ PreferencesLoad PreferencesFile::load(ShellState& state, GridStopwatches& stopwa
     state.currentGridNumber = 1;
   }
   base_ = recordOf(state, stopwatches);
-  load.keptAsideAtSave = load.unreadable() && read.failure != ReadFailure::kNotPlainFile &&
-                         !linkLeavesFolder(path_);
+  load.keptAsideAtSave =
+      load.unreadable() && read.failure != ReadFailure::kNotPlainFile && !linkLeavesFolder(path_);
   return load;
 }
 

@@ -39,7 +39,8 @@ FileLock::FileLock(TextView path, std::chrono::milliseconds wait) {
   if (fd_ < 0 && errno == EACCES) fd_ = ::open(name.c_str(), O_RDONLY | kFlags, 0666);
   if (fd_ < 0) {
     const int error = errno;
-    failure_ = error == ELOOP || error == EISDIR ? LockFailure::kNotPlainFile : LockFailure::kSystem;
+    failure_ =
+        error == ELOOP || error == EISDIR ? LockFailure::kNotPlainFile : LockFailure::kSystem;
     systemReason_ = std::generic_category().message(error);
     return;
   }

@@ -380,7 +380,8 @@ WholeWrite writeWholeFile(std::string_view bytes, TextView path) {
 KeptAside moveAside(TextView path, std::string_view tag) {
   const std::string target(linkTarget(path).view());
   struct stat info {};
-  if (::lstat(target.c_str(), &info) != 0) return notKept(AsideFailure::kSystem, systemWords(errno));
+  if (::lstat(target.c_str(), &info) != 0)
+    return notKept(AsideFailure::kSystem, systemWords(errno));
   if (!S_ISREG(info.st_mode)) return notKept(AsideFailure::kNotPlainFile);
   if (linkLeavesFolder(path)) return notKept(AsideFailure::kLinkElsewhere);
   if (Text earlier = earlierCopyOf(target, tag); earlier.isNotEmpty())

@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -441,7 +440,6 @@ TEST_F(GameSessionTest, TheStatesOptionsReachTheClicks) {
     EXPECT_EQ(grid.marksOf(empty), singleNumberSet(n)) << clean;
   }
 }
-
 
 // Another game saved moves on the grid in play; this one, which made none since it read the
 // file, yields the grid to them, and after a save of its own made no further move either.

@@ -600,9 +600,9 @@ TEST_F(GameOnX, TwoGamesSavingAtTheSameMomentKeepBothMoves) {
     for (const Board* board : {&first, &second}) {
       const DevicePoint cell = *board->cellForOne;
       x.clickAt(cell.x, cell.y);
-      ASSERT_TRUE(within(std::chrono::seconds(10), [&] {
-        return (playersPixels(x, cell) > 10) == placed;
-      })) << "round " << round;
+      ASSERT_TRUE(
+          within(std::chrono::seconds(10), [&] { return (playersPixels(x, cell) > 10) == placed; }))
+          << "round " << round;
     }
     // The first game answers its question and waits for the lock; the second asks and
     // answers in turn; both go on together when the lock is let go.
@@ -620,18 +620,22 @@ TEST_F(GameOnX, TwoGamesSavingAtTheSameMomentKeepBothMoves) {
     ::close(lock);
     ASSERT_TRUE(asked) << "round " << round << ": both questions";
     const int index = placed ? 0 : 1;
-    ASSERT_TRUE(within(std::chrono::seconds(10), [&] {
-      for (int n = 1; n <= 2; ++n) {
-        const std::vector<std::string> lines = savedGrid(n);
-        std::vector<std::string>& expected = placed ? withOne[n - 1] : withoutOne[n - 1];
-        const std::vector<std::string>& other = placed ? withoutOne[n - 1] : withOne[n - 1];
-        if (lines.empty() || lines == other) return false;
-        if (expected.empty()) expected = lines;
-        if (lines != expected) return false;
-      }
-      return keyboardHolder(x, one.pid()) != Holder::kBox &&
-             keyboardHolder(x, two.pid()) != Holder::kBox;
-    })) << "round " << round << " (" << index << "): both moves in the file\n"
+    ASSERT_TRUE(within(std::chrono::seconds(10),
+                       [&] {
+                         for (int n = 1; n <= 2; ++n) {
+                           const std::vector<std::string> lines = savedGrid(n);
+                           std::vector<std::string>& expected =
+                               placed ? withOne[n - 1] : withoutOne[n - 1];
+                           const std::vector<std::string>& other =
+                               placed ? withoutOne[n - 1] : withOne[n - 1];
+                           if (lines.empty() || lines == other) return false;
+                           if (expected.empty()) expected = lines;
+                           if (lines != expected) return false;
+                         }
+                         return keyboardHolder(x, one.pid()) != Holder::kBox &&
+                                keyboardHolder(x, two.pid()) != Holder::kBox;
+                       }))
+        << "round " << round << " (" << index << "): both moves in the file\n"
         << readBytes(kPreferencesFile);
   }
   EXPECT_EQ(endWithXAndYes(x, first, one), 0);

@@ -922,7 +922,6 @@ TEST_F(PreferencesTest, AFileThatCannotBeReadIsKeptAsideNeverDestroyed) {
   }
 }
 
-
 // What the file lost while the game ran (all of it, or some lines cut by hand) is written
 // back by the next save, and stays in the running game; nothing is named as replaced.
 TEST_F(PreferencesTest, WhatTheFileLostIsWrittenBackAndStaysInTheGame) {
@@ -932,8 +931,9 @@ TEST_F(PreferencesTest, WhatTheFileLostIsWrittenBackAndStaysInTheGame) {
       "best2:3=70\r\nusr=one\r\nusr=two\r\n";
   const std::pair<const char*, std::string> losses[] = {
       {"emptied", ""},
-      {"lines cut", "ver=3.6\r\ngri=1\r\nlvl3=5\r\ngv1:A=AB\r\ntps1=5\r\ngv2:A=CD\r\n"
-                    "gv3:A=EF\r\ntps3=30\r\nusr=two\r\n"},
+      {"lines cut",
+       "ver=3.6\r\ngri=1\r\nlvl3=5\r\ngv1:A=AB\r\ntps1=5\r\ngv2:A=CD\r\n"
+       "gv3:A=EF\r\ntps3=30\r\nusr=two\r\n"},
   };
   for (const auto& [what, left] : losses) {
     writeBytes(kFile, full);
@@ -947,8 +947,8 @@ TEST_F(PreferencesTest, WhatTheFileLostIsWrittenBackAndStaysInTheGame) {
     const std::string bytes = readBytes(kFile);
     EXPECT_EQ(gridLine(bytes, "gv1:A"), "gv1:A=ABC") << what;
     EXPECT_EQ(gridLine(bytes, "tps1"), "tps1=9") << what;
-    for (const char* line : {"gv2:A=CD", "tps2=20", "gv3:A=EF", "tps3=30", "gv4:A=GH",
-                             "tps4=40", "lvl3=5", "lvl4=2", "lng=2", "best2:3=70"}) {
+    for (const char* line : {"gv2:A=CD", "tps2=20", "gv3:A=EF", "tps3=30", "gv4:A=GH", "tps4=40",
+                             "lvl3=5", "lvl4=2", "lng=2", "best2:3=70"}) {
       EXPECT_EQ(gridLine(bytes, std::string(line).substr(0, std::string(line).find('='))), line)
           << what << ":\n"
           << bytes;
@@ -972,8 +972,8 @@ TEST_F(PreferencesTest, AFileWithNoLineOfTheGamesIsKeptAsideNeverOverwritten) {
   writeBytes("etc/system.conf", foreign);
 
   enum class When { kAtStart, kWhilePlaying, kLinkHere, kLinkElsewhere };
-  for (const When when : {When::kAtStart, When::kWhilePlaying, When::kLinkHere,
-                          When::kLinkElsewhere}) {
+  for (const When when :
+       {When::kAtStart, When::kWhilePlaying, When::kLinkHere, When::kLinkElsewhere}) {
     std::filesystem::remove(native(kFile));
     std::filesystem::remove(native("copy.conf"));
     if (when == When::kAtStart) writeBytes(kFile, foreign);
@@ -999,8 +999,7 @@ TEST_F(PreferencesTest, AFileWithNoLineOfTheGamesIsKeptAsideNeverOverwritten) {
     }
     ASSERT_TRUE(save.written) << static_cast<int>(when) << ": " << save.reason;
     EXPECT_TRUE(save.keptForeign);
-    EXPECT_EQ(readBytes(std::filesystem::path(save.keptAside.view()).filename().string()),
-              foreign);
+    EXPECT_EQ(readBytes(std::filesystem::path(save.keptAside.view()).filename().string()), foreign);
     EXPECT_EQ(gridLine(readBytes(kFile), "gv1:A"), "gv1:A=ABC");
     std::filesystem::remove(std::filesystem::path(save.keptAside.view()));
   }

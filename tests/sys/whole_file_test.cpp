@@ -7,8 +7,8 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
-#include <sys/sysmacros.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -408,7 +408,7 @@ TEST_F(WholeFileTest, ALinkToAnotherFolderIsNeverFollowedByMoveAside) {
 
   // The same folder by another spelling is the same folder.
   fs::create_symlink("../" + native("").parent_path().filename().string() + "/real.TXT",
-                    native("near.TXT"));
+                     native("near.TXT"));
   writeBytes("real.TXT", "mine");
   EXPECT_FALSE(linkLeavesFolder(pathOf("near.TXT")));
   EXPECT_FALSE(linkLeavesFolder(pathOf("real.TXT")));
