@@ -1,7 +1,8 @@
 // The real program on a private X server: started in an empty folder, it shows a window in
 // the board's shape, takes a click on a cell, asks over its window with the keyboard, and
 // ends when closed with "X" and Yes. Two of
-// them in one folder save in turn and keep each other's grids. Started with its standard
+// them in one folder save in turn and keep each other's grids, and keep both moves when they
+// save at the same moment. Started with its standard
 // error closed, it still shows its window. Without a display it says so and fails.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -487,17 +489,51 @@ TEST_F(GameOnX, ATooltipGoesWhenThePointerLeavesThroughTheSeeThroughPart) {
       << "the tooltip is gone";
 }
 
-TEST_F(GameOnX, TwoGamesInOneFolderSaveInTurnAndKeepEachOthersGrids) {
-  const testing::XServer x;
-  ASSERT_NE(x.display, nullptr) << "no X server: this test runs under tests/with-xvfb.sh";
-  // Side by side, so that neither window hides what the test clicks in the other.
-  constexpr int kSecondLeft = 500;
+// Two games in one folder, side by side so that neither window hides what the test clicks
+// in the other: the first on grid 1, the second on grid 2 to its right. Each starts from a
+// file that places it, the second from one written once the first has read its own, with
+// the lines secondLines after its placing.
+class TwoGamesOnX : public TempFolder {
+ protected:
+  static constexpr int kSecondLeft = 500;
   const Board first = boardOf(1, kLeft, kTop);
   const Board second = boardOf(2, kSecondLeft, kTop);
-  ASSERT_TRUE(first.layout.placed && second.layout.placed);
-  ASSERT_TRUE(first.cellForOne && second.cellForOne);
-  ASSERT_LE(first.window.x + first.window.width, second.window.x);
-  ASSERT_LE(second.window.x + second.window.width, kScreenWidth);
+  std::unique_ptr<Program> one;
+  std::unique_ptr<Program> two;
+
+  void startBoth(const testing::XServer& x, const std::string& secondLines = {}) {
+    ASSERT_TRUE(first.layout.placed && second.layout.placed);
+    ASSERT_TRUE(first.cellForOne && second.cellForOne);
+    ASSERT_LE(first.window.x + first.window.width, second.window.x);
+    ASSERT_LE(second.window.x + second.window.width, kScreenWidth);
+    writeBytes(kPreferencesFile, placing(1, kLeft));
+    one = std::make_unique<Program>(native(""), frenchEnvironment());
+    ASSERT_TRUE(one->started());
+    ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return shows(x, first); }))
+        << "the first game's window";
+    writeBytes(kPreferencesFile, placing(2, kSecondLeft) + secondLines);
+    two = std::make_unique<Program>(native(""), frenchEnvironment());
+    ASSERT_TRUE(two->started());
+    ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return shows(x, second); }))
+        << "the second game's window";
+  }
+
+ private:
+  static std::string placing(int grid, int left) {
+    return "gri=" + std::to_string(grid) + "\r\nleft=" + std::to_string(left) +
+           "\r\ntop=" + std::to_string(kTop) + "\r\n";
+  }
+};
+
+TEST_F(TwoGamesOnX, SaveInTurnAndKeepEachOthersGrids) {
+  const testing::XServer x;
+  ASSERT_NE(x.display, nullptr) << "no X server: this test runs under tests/with-xvfb.sh";
+  // The first game has read the file: the second starts from another one, which the first
+  // finds in its place when it saves.
+  startBoth(x, "usr=the player's own\r\n");
+  if (HasFatalFailure()) return;
+  Program& one = *this->one;
+  Program& two = *this->two;
   const DevicePoint firstCell = *first.cellForOne;
   const DevicePoint secondCell = *second.cellForOne;
   const auto savedGrid = [&](int n) { return stateLines(readBytes(kPreferencesFile), n); };
@@ -506,23 +542,6 @@ TEST_F(GameOnX, TwoGamesInOneFolderSaveInTurnAndKeepEachOthersGrids) {
     x.clickAt(save.x, save.y);
     EXPECT_TRUE(answerYes(x, program)) << "the question before saving";
   };
-
-  const auto placing = [](int grid, int left) {
-    return "gri=" + std::to_string(grid) + "\r\nleft=" + std::to_string(left) +
-           "\r\ntop=" + std::to_string(kTop) + "\r\n";
-  };
-  writeBytes(kPreferencesFile, placing(1, kLeft));
-  Program one(native(""), frenchEnvironment());
-  ASSERT_TRUE(one.started());
-  ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return shows(x, first); }))
-      << "the first game's window";
-  // The first game has read the file: the second starts from another one, which the first
-  // finds in its place when it saves.
-  writeBytes(kPreferencesFile, placing(2, kSecondLeft) + "usr=the player's own\r\n");
-  Program two(native(""), frenchEnvironment());
-  ASSERT_TRUE(two.started());
-  ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return shows(x, second); }))
-      << "the second game's window";
 
   // Number 1 is selected at the start of each.
   x.clickAt(firstCell.x, firstCell.y);
@@ -569,23 +588,13 @@ TEST_F(GameOnX, TwoGamesInOneFolderSaveInTurnAndKeepEachOthersGrids) {
 // Two real games side by side, each with a move on its own grid, answer their save questions
 // while the test holds the folder's lock, so that both saves wait and then run at the same
 // moment; round after round, the file keeps both moves.
-TEST_F(GameOnX, TwoGamesSavingAtTheSameMomentKeepBothMoves) {
+TEST_F(TwoGamesOnX, SavingAtTheSameMomentKeepBothMoves) {
   const testing::XServer x;
   ASSERT_NE(x.display, nullptr) << "no X server: this test runs under tests/with-xvfb.sh";
-  constexpr int kSecondLeft = 500;
-  const Board first = boardOf(1, kLeft, kTop);
-  const Board second = boardOf(2, kSecondLeft, kTop);
-  ASSERT_TRUE(first.cellForOne && second.cellForOne);
-  const auto placing = [](int grid, int left) {
-    return "gri=" + std::to_string(grid) + "\r\nleft=" + std::to_string(left) +
-           "\r\ntop=" + std::to_string(kTop) + "\r\n";
-  };
-  writeBytes(kPreferencesFile, placing(1, kLeft));
-  Program one(native(""), frenchEnvironment());
-  ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return shows(x, first); }));
-  writeBytes(kPreferencesFile, placing(2, kSecondLeft));
-  Program two(native(""), frenchEnvironment());
-  ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return shows(x, second); }));
+  startBoth(x);
+  if (HasFatalFailure()) return;
+  Program& one = *this->one;
+  Program& two = *this->two;
 
   const auto savedGrid = [&](int n) { return stateLines(readBytes(kPreferencesFile), n); };
   const auto boxOf = [&](const Program& program) {
