@@ -131,7 +131,10 @@ std::string saveFailureReason(bool english, const PreferencesSave& save) {
                            seconds + " secondes ; r\xE9" + "essayez dans un instant";
     }
     case SaveRefusal::kNotPlainFile: {
-      const std::string what(pathText(save.blocking).view());
+      // The file itself, or the lock file beside it.
+      const std::string what = save.blocking.view() == save.file.view()
+                                   ? std::string(english ? "it" : "ce")
+                                   : std::string(pathText(save.blocking).view());
       return what + (english ? " is not a plain file (a folder, a device, a pipe or a socket), "
                                "which the game never replaces"
                              : " n'est pas un fichier ordinaire (dossier, p\xE9riph\xE9rique, "

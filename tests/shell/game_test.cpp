@@ -1,6 +1,7 @@
 // The game end to end: start-up, clicks, keys and commands on the real main window, with
 // the frame's pixels, the shell state, the tones, the boxes and the preferences file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -752,6 +753,29 @@ TEST_F(Game, AnUnreadableFileIsToldAtTheStartAndKeptAsideByTheFirstSave) {
   EXPECT_EQ(readBytes(aside.filename().string()), earlier) << "kept byte for byte";
   EXPECT_NE(readBytes(kPreferences).find("gv1:A=" + std::string(encodeState(grid()).view())),
             std::string::npos);
+}
+
+// A pipe at the file's name: the start says the game will not save there, and a save is
+// refused in the player's language with the reason, the pipe left as it was.
+TEST_F(Game, APipeAtTheFilesNameIsToldAndNeverReplaced) {
+  ASSERT_EQ(::mkfifo(native(kPreferences).c_str(), 0600), 0);
+  answers.queue(kAnswerOk);
+  start();
+  std::vector<ShownBox> boxes = takeBoxes();
+  ASSERT_EQ(boxes.size(), 1U);
+  EXPECT_NE(boxes[0].text.find("ce n'est pas un fichier ordinaire"), std::string::npos)
+      << boxes[0].text;
+  EXPECT_NE(boxes[0].text.find("Il ne l'\xE9"
+                               "crasera pas et ne le d\xE9placera pas."),
+            std::string::npos)
+      << boxes[0].text;
+
+  place(emptyCell());
+  const std::string notice = saveWithANotice().text;
+  EXPECT_NE(notice.find("/Q-I-RO-119.TXT :\nce n'est pas un fichier ordinaire"), std::string::npos)
+      << notice;
+  EXPECT_TRUE(std::filesystem::is_fifo(native(kPreferences)));
+  EXPECT_NE(game->window(), nullptr);
 }
 
 // At a first start the player's locale chooses the language, as the C library reads it.
