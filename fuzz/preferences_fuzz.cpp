@@ -34,7 +34,7 @@ std::string describe(const qiro::ShellState& state, qiro::GridStopwatches& stopw
   for (const qiro::Text& line : state.userLines)
     out << "user " << line.view() << '\n';
   for (int g = 1; g <= qiro::kBuiltinGridCount; ++g)
-    out << "level " << state.gridLevels[g - 1] << '\n';
+    out << "level " << state.gridLevels[g - 1] << " hints " << state.gridHints[g - 1] << '\n';
   for (int g = 1; g <= qiro::kBuiltinGridCount; ++g) {
     for (int level = qiro::kMinLevel; level <= qiro::kMaxLevel; ++level) {
       if (const auto seconds = state.bestTimes.of(g, level))

@@ -233,6 +233,11 @@ Text solvedTimeText(bool english, const SolveTime& solve) {
   const Text level(numberText(solve.level));
   Text text(english ? "Solved in " : "R\xE9solue en ");
   text.append(taken, english ? " at level " : " au niveau ", level);
+  if (solve.hints > 0) {
+    text.append(english ? " with " : " avec ", numberText(solve.hints));
+    text.append(solve.hints > 1 ? (english ? " hints" : " indices")
+                                : (english ? " hint" : " indice"));
+  }
   text.append(".\n");
   const Text best = spokenDuration(solve.bestBefore.value_or(0));
   switch (solve.record) {
@@ -245,6 +250,11 @@ Text solvedTimeText(bool english, const SolveTime& solve) {
       text.append(english ? "A new best time! The best was "
                           : "Nouveau meilleur temps ! Le meilleur \xE9tait de ");
       text.append(best, ".");
+      break;
+    case SolveRecord::kHinted:
+      text.append(english ? "Solved with hints, it does not count as a best time."
+                          : "R\xE9solue avec des indices, elle ne compte pas comme meilleur "
+                            "temps.");
       break;
     case SolveRecord::kNotBest:
       text.append(english ? "The best time at this level stays "
@@ -269,6 +279,14 @@ Text changeLevelText(bool english, int gridNumber, int level) {
                         "on this grid will be erased."
                       : "Elle repart de ses nombres fixes : vos nombres et vos marques sur "
                         "cette grille seront effac\xE9s.");
+  return text;
+}
+
+Text unsavedMovesText(bool english, int gridNumber) {
+  Text text(english ? "The moves made on grid #" : "Les coups jou\xE9s sur la grille #");
+  text.append(numberText(gridNumber));
+  text.append(english ? " since it was last saved will be lost."
+                      : " depuis son dernier enregistrement seront perdus.");
   return text;
 }
 

@@ -25,9 +25,13 @@ PreferencesSave GameSession::save() {
   // A grid only looked at keeps the saved game it was loaded from, so that it yields to
   // moves another game saved meanwhile.
   Text now = encodeState(grid);
-  if (!savedState_ || now.view() != savedState_->view()) {
-    state.savedGridStates.setPadded(state.currentGridNumber, now);
+  const int n = state.currentGridNumber;
+  const bool hinted = n >= 1 && n <= kBuiltinGridCount && state.gridHints[n - 1] != hintsTaken;
+  if (savedGameMended_ || now.view() != savedState_.view() || hinted) {
+    state.savedGridStates.setPadded(n, now);
+    if (n >= 1 && n <= kBuiltinGridCount) state.gridHints[n - 1] = hintsTaken;
     savedState_ = std::move(now);
+    savedGameMended_ = false;
   }
   return file.save(state, stopwatches);
 }
@@ -59,12 +63,10 @@ GridLoad GameSession::loadGrid(int n) {
   grid.prepareForPlay();
   history.clearHistory();
   revealedCells.clear();
-  if (fit == StateFit::kFits) {
-    savedState_ = encodeState(grid);
-    return GridLoad::kLoaded;
-  }
-  savedState_.reset();
-  return GridLoad::kSavedGameMended;
+  hintsTaken = saved == nullptr || saved->isEmpty() ? 0 : state.gridHints[n - 1];
+  savedState_ = encodeState(grid);
+  savedGameMended_ = fit != StateFit::kFits;
+  return savedGameMended_ ? GridLoad::kSavedGameMended : GridLoad::kLoaded;
 }
 
 int GameSession::levelOf(int n) const {
@@ -93,12 +95,13 @@ bool GameSession::changeLevel(Conversation& talk, int level) {
   state.gridLevels[n - 1] = level == collection.catalogueLevel(n) ? 0 : level;
   // The saved game was played at the other level: it does not come back at this one.
   state.savedGridStates.setPadded(n, Text());
+  state.gridHints[n - 1] = 0;
   stopwatches.of(n).reset();
   loadGrid(n);
   // The fresh game is a saved game of its own, never no game: a file without the grid's
   // lines reads as one that lost them, and another game would write its old one back.
   savedState_ = encodeState(grid);
-  state.savedGridStates.setPadded(n, *savedState_);
+  state.savedGridStates.setPadded(n, savedState_);
   resumeAfterDialog();
   state.redrawRequested = true;
   return true;
@@ -120,12 +123,15 @@ void GameSession::returnToGiven() {
   qiro::returnToGiven(grid);
   history.clearHistory();
   revealedCells.clear();
+  hintsTaken = 0;
   stopwatches.of(state.currentGridNumber).reset();
 }
 
 Hint GameSession::hint() {
   grid.prepareForPlay();
-  return nextHint(grid);
+  Hint hint = nextHint(grid);
+  if (hint.kind != HintKind::kSolved) ++hintsTaken;
+  return hint;
 }
 
 PlayResult GameSession::playHint(const Hint& hint) {
@@ -202,10 +208,14 @@ void GameSession::finishSolved(Conversation& talk) {
     const int level = levelOf(n);
     SolveTime solve{.seconds = stopwatches.of(n).elapsedSeconds(),
                     .level = level,
-                    .bestBefore = state.bestTimes.of(n, level)};
-    solve.record = state.bestTimes.record(n, level, solve.seconds);
+                    .bestBefore = state.bestTimes.of(n, level),
+                    .hints = hintsTaken};
+    // A time helped by hints is no record.
+    solve.record =
+        hintsTaken > 0 ? SolveRecord::kHinted : state.bestTimes.record(n, level, solve.seconds);
     // The grid's tick in the column.
-    if (solve.record != SolveRecord::kNotBest) state.redrawRequested = true;
+    if (solve.record == SolveRecord::kFirst || solve.record == SolveRecord::kNewBest)
+      state.redrawRequested = true;
     message.append("\n\n", solvedTimeText(state.englishUi, solve));
   }
   talk.tell(message);
@@ -238,11 +248,18 @@ void GameSession::askReturnToGiven(Conversation& talk) {
   resumeAfterDialog();
 }
 
+bool GameSession::hasUnsavedMoves() const {
+  return encodeState(grid).view() != savedState_.view();
+}
+
 bool GameSession::confirmLoad(Conversation& talk, int n) {
   pauseForDialog();
   const MessageKind kind = n == state.currentGridNumber ? MessageKind::kGridInUseQuestion
                                                         : MessageKind::kLoadGridQuestion;
-  return talk.ask(Question::kLoadGrid, messageOf(state, kind, n));
+  Text question = messageOf(state, kind, n);
+  if (hasUnsavedMoves())
+    question.append("\n\n", unsavedMovesText(state.englishUi, state.currentGridNumber));
+  return talk.ask(Question::kLoadGrid, question);
 }
 
 void GameSession::enterRules() {

@@ -42,6 +42,13 @@ Text timeKey(int n) {
   return key;
 }
 
+// "hnt3": the key of the hints grid n's saved game took.
+Text hintsKey(int n) {
+  Text key("hnt");
+  key.append(numberText(n));
+  return key;
+}
+
 // "lvl3": the key of the level grid n is played at.
 Text levelKey(int n) {
   Text key("lvl");
@@ -60,12 +67,12 @@ bool isUserLine(TextView line) {
   return startsWith(line, "usr=") || startsWith(line, "usr =");
 }
 
-// The keys of the lines the game writes; "gv", "tps", "lvl" and "best" are followed by a grid
-// number.
+// The keys of the lines the game writes; "gv", "tps", "hnt", "lvl" and "best" are followed by
+// a grid number.
 constexpr const char* kFixedKeys[] = {
     "ver=",  "lng=",  "gri=",  "tca=",  "top=",  "left=", "vcr=", "cmpd=",
     "chro=", "cviz=", "htnt=", "clsh=", "cand=", "clmk=", "usr=", "usr ="};
-constexpr const char* kGridKeys[] = {"gv", "tps", "lvl", "best"};
+constexpr const char* kGridKeys[] = {"gv", "tps", "hnt", "lvl", "best"};
 
 bool isGameLine(TextView line) {
   for (const char* key : kFixedKeys) {
@@ -225,6 +232,7 @@ PreferencesRecord recordOf(const TextList& fileLines, const PreferencesRecord& s
       record.states.setPadded(n, stateOf(lines, n));
       // As a stopwatch takes it: nothing below zero.
       record.seconds[n - 1] = std::max<std::int32_t>(0, getInteger(lines, timeKey(n)));
+      record.hints[n - 1] = std::max<std::int32_t>(0, getInteger(lines, hintsKey(n)));
     }
   } else if (gridRead > 0) {
     record.states.setPadded(gridRead, earlierFormatState(lines));
@@ -276,6 +284,7 @@ PreferencesRecord recordOf(const ShellState& state, GridStopwatches& stopwatches
   PreferencesRecord record;
   copyFileItems(state, record);
   record.states = state.savedGridStates;
+  record.hints = state.gridHints;
   for (int n = 1; n <= kBuiltinGridCount; ++n)
     record.seconds[n - 1] = stopwatches.of(n).elapsedSeconds();
   return record;
@@ -290,6 +299,7 @@ void setGridTime(GridStopwatches& stopwatches, int n, std::int32_t seconds) {
 void applyRecord(ShellState& state, GridStopwatches& stopwatches, const PreferencesRecord& record) {
   copyFileItems(record, state);
   state.savedGridStates = record.states;
+  state.gridHints = record.hints;
   if (record.everyGrid) {
     for (int n = 1; n <= kBuiltinGridCount; ++n)
       setGridTime(stopwatches, n, record.seconds[n - 1]);
@@ -302,9 +312,10 @@ struct GridGame {
   std::string state;
   std::int32_t seconds = 0;
   int level = 0;
+  int hints = 0;
   bool operator==(const GridGame&) const = default;
   bool sameGame(const GridGame& other) const {
-    return state == other.state && level == other.level;
+    return state == other.state && level == other.level && hints == other.hints;
   }
 };
 
@@ -314,6 +325,7 @@ GridGame gridGameOf(const PreferencesRecord& record, int n) {
   if (n > record.states.count()) return game;
   game.state = TextView(record.states.item(n)).view();
   if (record.chronoEnabled && n <= kBuiltinGridCount) game.seconds = record.seconds[n - 1];
+  if (n <= kBuiltinGridCount) game.hints = record.hints[n - 1];
   return game;
 }
 
@@ -322,7 +334,10 @@ void setGridGame(PreferencesRecord& record, int n, const PreferencesRecord& from
   // A grid neither side lists has no game to take, only its level.
   if (n > record.states.count() && n > from.states.count()) return;
   record.states.setPadded(n, from.states.item(n));
-  if (n <= kBuiltinGridCount) record.seconds[n - 1] = from.seconds[n - 1];
+  if (n <= kBuiltinGridCount) {
+    record.seconds[n - 1] = from.seconds[n - 1];
+    record.hints[n - 1] = from.hints[n - 1];
+  }
 }
 
 // Each grid and level's faster best; where one side has none, the other's.
@@ -455,12 +470,19 @@ TextList preferencesLines(const PreferencesRecord& record) {
 
   for (int n = 1; n <= record.states.count(); ++n) {
     appendStateLines(lines, n, record.states.item(n));
-    if (!record.chronoEnabled || n > kBuiltinGridCount) continue;
+    if (n > kBuiltinGridCount) continue;
     const std::int32_t seconds = record.seconds[n - 1];
-    if (seconds <= 0) continue;
-    Text line = timeKey(n);
-    line.append("=", numberText(seconds));
-    lines.append(std::move(line));
+    if (record.chronoEnabled && seconds > 0) {
+      Text line = timeKey(n);
+      line.append("=", numberText(seconds));
+      lines.append(std::move(line));
+    }
+    // None is no line, so a file of a game without hints stays as earlier versions wrote it.
+    if (record.hints[n - 1] > 0) {
+      Text line = hintsKey(n);
+      line.append("=", numberText(record.hints[n - 1]));
+      lines.append(std::move(line));
+    }
   }
   // Records, not running times: written whether the chronometer is on or not.
   for (int n = 1; n <= kBuiltinGridCount; ++n) {
@@ -596,7 +618,10 @@ PreferencesSave PreferencesFile::save(ShellState& state, GridStopwatches& stopwa
     // A grid taken for its level alone has no entry to fill.
     if (n > written.states.count()) continue;
     state.savedGridStates.setPadded(n, written.states.item(n));
-    if (n <= kBuiltinGridCount) setGridTime(stopwatches, n, written.seconds[n - 1]);
+    if (n <= kBuiltinGridCount) {
+      setGridTime(stopwatches, n, written.seconds[n - 1]);
+      state.gridHints[n - 1] = written.hints[n - 1];
+    }
   }
   state.userLines = written.userLines;
   state.bestTimes = written.bestTimes;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "game/hints.h"
 #include "game/levels.h"
 #include "platform/clock.h"
 #include "shell/dialogs.h"
@@ -439,6 +440,73 @@ TEST_F(GameSessionTest, TheStatesOptionsReachTheClicks) {
     session.history.undoMove(grid);
     EXPECT_EQ(grid.marksOf(empty), singleNumberSet(n)) << clean;
   }
+}
+
+// A grid solved with hints is no record, says how many it took, and keeps its count through
+// a save and a new session; a fresh start forgets it.
+TEST_F(GameSessionTest, AHintedSolveIsNoBestTimeAndItsHintsAreSaved) {
+  ASSERT_EQ(session.loadGrid(1), GridLoad::kLoaded);
+  letTheTimeRun();
+  ticks.advance(7000);
+  for (int taken = 0; taken < 2; ++taken) {
+    const Hint hint = session.hint();
+    ASSERT_EQ(hint.kind, HintKind::kStep);
+    if (taken == 0) session.playHint(hint);
+  }
+  EXPECT_EQ(session.hintsTaken, 2) << "shown or placed, each counts";
+  ASSERT_TRUE(session.save().written);
+  std::string bytes;
+  ASSERT_TRUE(readWholeFile(bytes, pathOf(kFile), 1 << 20).read());
+  EXPECT_NE(bytes.find("\r\nhnt1=2\r\n"), std::string::npos) << bytes;
+
+  GameSession again;
+  again.collection.fillCatalogue();
+  again.readPreferences(pathOf(kFile));
+  ASSERT_EQ(again.loadGrid(1), GridLoad::kLoaded);
+  EXPECT_EQ(again.hintsTaken, 2);
+  for (int c = 1; c <= again.grid.cellCount(); ++c) {
+    if (again.grid.cellIsEmpty(c)) again.playCell(c, again.grid.cellRecord(c)->solution);
+  }
+  ScriptedTalk talk({false});
+  again.finishSolved(talk);
+  EXPECT_NE(talk.told[0].find(" au niveau 2 avec 2 indices.\nR\xE9solue avec des indices, elle "
+                              "ne compte pas comme meilleur temps."),
+            std::string::npos)
+      << talk.told[0];
+  EXPECT_FALSE(again.state.bestTimes.of(1, again.levelOf(1)));
+  EXPECT_FALSE(again.solvedAtLevel(1));
+
+  again.returnToGiven();
+  EXPECT_EQ(again.hintsTaken, 0);
+  ASSERT_TRUE(again.save().written);
+  ASSERT_TRUE(readWholeFile(bytes, pathOf(kFile), 1 << 20).read());
+  EXPECT_EQ(bytes.find("hnt"), std::string::npos) << "no hints, no line";
+}
+
+// Loading a grid asks first; the question says the moves since the last save go, only when
+// there are any, in the player's language.
+TEST_F(GameSessionTest, TheLoadQuestionSaysWhenMovesWillBeLost) {
+  ASSERT_EQ(session.loadGrid(1), GridLoad::kLoaded);
+  const std::string french =
+      "Les coups jou\xE9s sur la grille #1 depuis son dernier "
+      "enregistrement seront perdus.";
+  const std::string english = "The moves made on grid #1 since it was last saved will be lost.";
+  const auto question = [&](int n) {
+    ScriptedTalk talk({false});
+    session.confirmLoad(talk, n);
+    session.resumeAfterDialog();
+    return talk.told.at(0);
+  };
+  EXPECT_EQ(question(2), messageOf(session.state, MessageKind::kLoadGridQuestion, 2).view());
+  const int c = emptyCell();
+  session.playCell(c, solutionOf(c));
+  EXPECT_EQ(question(2),
+            std::string(messageOf(session.state, MessageKind::kLoadGridQuestion, 2).view()) +
+                "\n\n" + french);
+  session.state.englishUi = true;
+  EXPECT_NE(question(1).find("\n\n" + english), std::string::npos);
+  ASSERT_TRUE(session.save().written);
+  EXPECT_EQ(question(2).find(english), std::string::npos) << "saved: nothing to lose";
 }
 
 // Another game saved moves on the grid in play; this one, which made none since it read the

@@ -95,6 +95,9 @@ std::vector<Reading> everyText(Language language) {
        {SolveRecord::kFirst, SolveRecord::kNewBest, SolveRecord::kNotBest}) {
     add("solve time", solvedTimeText(english, {754, 5, 800, record}));
   }
+  add("solve time with hints", solvedTimeText(english, {754, 5, 800, SolveRecord::kHinted, 3}));
+  add("solve time with a hint", solvedTimeText(english, {54, 5, 800, SolveRecord::kHinted, 1}));
+  add("unsaved moves", unsavedMovesText(english, 2));
   add("best time", bestTimeText(english, 5, 754));
   ShellState state;
   state.englishUi = english;

@@ -48,6 +48,9 @@ void printState(const ShellState& state, GridStopwatches& stopwatches, std::ostr
       out << "level " << g << '=' << state.gridLevels[g - 1] << '\n';
   }
   for (int g = 1; g <= kBuiltinGridCount; ++g) {
+    if (state.gridHints[g - 1] != 0) out << "hints " << g << '=' << state.gridHints[g - 1] << '\n';
+  }
+  for (int g = 1; g <= kBuiltinGridCount; ++g) {
     for (int level = kMinLevel; level <= kMaxLevel; ++level) {
       if (const std::optional<std::int32_t> seconds = state.bestTimes.of(g, level))
         out << "best " << g << ':' << level << '=' << *seconds << '\n';

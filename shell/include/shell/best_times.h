@@ -15,6 +15,7 @@ enum class SolveRecord {
   kFirst,    // the grid had not been solved at that level
   kNewBest,  // faster than the best before
   kNotBest,  // as fast or slower: the best stays
+  kHinted,   // solved with hints: no record either way
 };
 
 // Seconds per built-in grid (1 to kBuiltinGridCount) and level (kMinLevel to kMaxLevel); only

@@ -70,6 +70,7 @@ struct SolveTime {
   int level = 0;
   std::optional<std::int32_t> bestBefore;
   SolveRecord record = SolveRecord::kFirst;
+  int hints = 0;  // the hints the solve took
 };
 // The sentences that follow the congratulation: the time taken, then whether it is the
 // first, a new best or short of the best.
@@ -78,6 +79,9 @@ Text solvedTimeText(bool english, const SolveTime& solve);
 Text bestTimeText(bool english, int level, std::int32_t seconds);
 // Whether to play grid n afresh at another level, losing its moves.
 Text changeLevelText(bool english, int gridNumber, int level);
+
+// What a load of another grid, or of the same one again, loses of the grid in play.
+Text unsavedMovesText(bool english, int gridNumber);
 
 // A saved game that does not fit its grid (an edited or damaged file): what the player sees
 // instead, and that the file still holds it.

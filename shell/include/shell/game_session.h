@@ -3,7 +3,6 @@
 // test make their own.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "content/grid_collection.h"
@@ -64,7 +63,8 @@ struct GameSession {
   void markCell(int c, int mark);
   // The given numbers again, without history, the grid's time from zero.
   void returnToGiven();
-  // The next step a person could find on the grid in play, or the numbers that are wrong.
+  // The next step a person could find on the grid in play, or the numbers that are wrong;
+  // each one that tells something counts among the grid's hints.
   Hint hint();
   // A hint's number placed as an ordinary move (undo takes it back); a revealed one is kept
   // among the revealed cells. Other hints change nothing.
@@ -91,8 +91,11 @@ struct GameSession {
   void saveAndTell(Conversation& talk);
   // The given numbers again, once the player confirms.
   void askReturnToGiven(Conversation& talk);
-  // Whether to load grid n: the question names it, or says it is the grid in play. The
-  // dialog pause lasts until the load is over.
+  // Whether the grid in play differs from its saved game: a load would lose those moves.
+  bool hasUnsavedMoves() const;
+  // Whether to load grid n: the question names it, or says it is the grid in play, and adds
+  // that the moves since the last save will be lost when there are any. The dialog pause
+  // lasts until the load is over.
   bool confirmLoad(Conversation& talk, int n);
   // The rules screen: entered with the game in play kept aside; left after the grid has been
   // loaded again, with the game put back.
@@ -114,6 +117,9 @@ struct GameSession {
   // The cells of the grid in play whose number a hint revealed; forgotten when the grid is
   // loaded or goes back to its given numbers.
   std::vector<int> revealedCells;
+  // The hints the grid in play has taken since it started afresh: its saved game's at a
+  // load, none at a fresh start.
+  int hintsTaken = 0;
 
  private:
   // The rules screen keeps the game in play aside and puts it back, history included.
@@ -126,9 +132,10 @@ struct GameSession {
   // Sixes selected in a row.
   int sixCount_ = 0;
   // The state text of the grid in play as its saved game stands among savedGridStates: a save
-  // finds the grid changed only when it encodes to something else. None for a saved game
-  // that did not fit, which the next save replaces.
-  std::optional<Text> savedState_;
+  // finds the grid changed only when it encodes to something else, or when its saved game
+  // did not fit (mended), which the next save replaces.
+  Text savedState_;
+  bool savedGameMended_ = false;
 };
 
 }  // namespace qiro

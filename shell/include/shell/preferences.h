@@ -46,6 +46,8 @@ struct PreferencesRecord {
   TextList states;
   // Index n - 1: grid n's seconds.
   std::array<std::int32_t, kBuiltinGridCount> seconds{};
+  // Index n - 1: the hints grid n's saved game took, as gridHints.
+  std::array<int, kBuiltinGridCount> hints{};
   // The file gave every grid its state and time (its current format).
   bool everyGrid = false;
   // Index n - 1: the level grid n is played at, 0 for the collection's own, as gridLevels.

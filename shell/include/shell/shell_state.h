@@ -41,6 +41,9 @@ struct ShellState {
   // Index n - 1: the level grid n is played at, 0 for the collection's own; its saved game
   // belongs to that level.
   std::array<int, kBuiltinGridCount> gridLevels{};
+  // Index n - 1: the hints grid n's saved game took (shown, placed or revealed); a grid
+  // solved with any is no best time.
+  std::array<int, kBuiltinGridCount> gridHints{};
   // The best time of each grid at each level it was solved at.
   BestTimes bestTimes;
   // The "usr=" lines of the preferences file, kept verbatim and written back last.
