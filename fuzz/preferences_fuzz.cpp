@@ -98,7 +98,7 @@ std::string userLinesOf(const qiro::ShellState& state) {
 enum class Other { kInput, kEmpty, kForeign };
 
 std::string foreignOf(const std::string& input) {
-  std::string bytes = "not the game's\n";
+  std::string bytes = "not the game's\nx-";
   for (const char c : input) {
     bytes += c == '\0' ? ' ' : c;
     if (c == '\n' || c == '\r') bytes += "x-";

@@ -191,7 +191,9 @@ void MainWindow::hover(DevicePoint point) {
 }
 
 void MainWindow::showRowAndColumn(int cell) {
-  const Text text = cell == 0 ? Text() : session_.grid.cellName(cell, true, " ");
+  Text text = cell == 0 ? Text() : session_.grid.cellName(cell, true, " ");
+  // "L" is the French row (ligne); English says "R".
+  if (state_.englishUi && text.view().starts_with('L')) text.assign("R", text.view().substr(1));
   if (text.view() == hoverText_.view()) return;
   hoverText_ = text;
   if (TextField* field = controls_.field(ToolbarControl::kHover)) field->setText(text.view());

@@ -172,6 +172,9 @@ void MainWindow::pause() {
 void MainWindow::switchLanguage() {
   state_.englishUi = !state_.englishUi;
   registerTooltipTexts();
+  // The row of the cell under the mouse is spelt in the language's letter.
+  showRowAndColumn(0);
+  showRowAndColumn(hoverCell_);
   session_.pauseForDialog();
   boxes_.tell(state_.englishUi ? "English"
                                : "Fran\xE7"

@@ -211,25 +211,28 @@ Text saveNoticeText(bool english, const PreferencesSave& save) {
   return text;
 }
 
-Text spokenDuration(std::int32_t seconds) {
+Text spokenDuration(std::int32_t seconds, bool english) {
   seconds = std::max<std::int32_t>(seconds, 0);
   const std::int32_t hours = seconds / 3600;
   const std::int32_t minutes = seconds / 60 % 60;
   const std::int32_t rest = seconds % 60;
   const auto twoDigits = [](std::int32_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  const char* h = english ? " h " : "h ";
+  const char* mn = english ? " min " : "mn ";
+  const char* s = english ? " s" : "s";
   std::string text;
   if (hours > 0) {
-    text = std::to_string(hours) + "h " + twoDigits(minutes) + "mn " + twoDigits(rest) + "s";
+    text = std::to_string(hours) + h + twoDigits(minutes) + mn + twoDigits(rest) + s;
   } else if (minutes > 0) {
-    text = std::to_string(minutes) + "mn " + twoDigits(rest) + "s";
+    text = std::to_string(minutes) + mn + twoDigits(rest) + s;
   } else {
-    text = std::to_string(rest) + "s";
+    text = std::to_string(rest) + s;
   }
   return Text(TextView(text));
 }
 
 Text solvedTimeText(bool english, const SolveTime& solve) {
-  const Text taken = spokenDuration(solve.seconds);
+  const Text taken = spokenDuration(solve.seconds, english);
   const Text level(numberText(solve.level));
   Text text(english ? "Solved in " : "R\xE9solue en ");
   text.append(taken, english ? " at level " : " au niveau ", level);
@@ -239,7 +242,7 @@ Text solvedTimeText(bool english, const SolveTime& solve) {
                                 : (english ? " hint" : " indice"));
   }
   text.append(".\n");
-  const Text best = spokenDuration(solve.bestBefore.value_or(0));
+  const Text best = spokenDuration(solve.bestBefore.value_or(0), english);
   switch (solve.record) {
     case SolveRecord::kFirst:
       text.append(english
@@ -267,7 +270,7 @@ Text solvedTimeText(bool english, const SolveTime& solve) {
 
 Text bestTimeText(bool english, int level, std::int32_t seconds) {
   Text text(english ? "Best time at level " : "Meilleur temps au niveau ");
-  text.append(numberText(level), english ? ": " : " : ", spokenDuration(seconds));
+  text.append(numberText(level), english ? ": " : " : ", spokenDuration(seconds, english));
   return text;
 }
 

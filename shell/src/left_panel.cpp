@@ -49,7 +49,7 @@ void drawLeftPanel(Surface& canvas, const ToolbarColumn& column, const LeftPanel
     if (button != nullptr && values.solved[n - 1]) drawSolvedMark(canvas, *button);
   }
   Text level;
-  level.assign("Niv.", numberText(values.shownLevel));
+  level.assign(values.english ? "Lvl " : "Niv.", numberText(values.shownLevel));
   font.textOutWithOffset(x, column.levelTextY, level);
 
   font.createWithOffset(24, 8, 0, false, 600, "Arial");

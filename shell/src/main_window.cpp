@@ -174,7 +174,8 @@ void MainWindow::onPaint(Window& window, Canvas& canvas) {
     const Grid& grid = session_.grid;
     LeftPanelValues panel{.currentGridNumber = state_.currentGridNumber,
                           .shownLevel = grid.levels().shownLevel,
-                          .selectedNumber = state_.selectedNumber};
+                          .selectedNumber = state_.selectedNumber,
+                          .english = state_.englishUi};
     for (int n = 1; n <= kBuiltinGridCount; ++n)
       panel.solved[n - 1] = session_.solvedAtLevel(n);
     drawLeftPanel(canvas, column_, panel);
@@ -368,7 +369,8 @@ void MainWindow::refreshChronoDisplay() {
   TextField* field = controls_.field(ToolbarControl::kChrono);
   if (field == nullptr) return;
   Stopwatch& stopwatch = session_.stopwatches.of(state_.currentGridNumber);
-  const Text duration = stopwatch.durationText();
+  const Text duration =
+      state_.englishUi ? stopwatch.englishDurationText() : stopwatch.durationText();
   // Measured in the field's own font, which the system chooses: the text is made to fit
   // rather than cut at the field's edge.
   ChronoFieldText shown = fitChronoText(

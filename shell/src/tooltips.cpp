@@ -54,7 +54,7 @@ constexpr Wording kLanguageWording{kIdLanguage, "Language", "Langue"};
 constexpr std::array<Wording, 3> kShownWordings = {{
     {kTipLevel, "Level of this grid: click to choose another",
      "Niveau de cette grille : cliquer pour en choisir un autre"},
-    {kTipHover, "Row L and column C of the cell under the mouse",
+    {kTipHover, "Row R and column C of the cell under the mouse",
      "Ligne L et colonne C de la case sous la souris"},
     {kTipChrono, "Time spent on this grid", "Temps pass\xE9 sur cette grille"},
 }};

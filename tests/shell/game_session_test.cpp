@@ -371,7 +371,7 @@ TEST_F(GameSessionTest, ASolvedGridKeepsItsBestTimeAtItsLevel) {
             "1mn 40s.");
   EXPECT_EQ(session.state.bestTimes.of(1, own), 100);
   session.state.englishUi = true;
-  EXPECT_EQ(solveIn(59), "Solved in 59s at level 2.\nA new best time! The best was 1mn 40s.");
+  EXPECT_EQ(solveIn(59), "Solved in 59 s at level 2.\nA new best time! The best was 1 min 40 s.");
   EXPECT_EQ(session.state.bestTimes.of(1, own), 59);
 
   // The mark goes with the level.

@@ -383,7 +383,8 @@ TEST_F(Game, TheChronometerShowsEvenTheLongestTimesWholeInBothLanguages) {
       if (seconds < 100 * 3600) {
         Stopwatch same;
         same.addSeconds(seconds);
-        EXPECT_EQ(field.text(), same.durationText().view());
+        EXPECT_EQ(field.text(),
+                  (english ? same.englishDurationText() : same.durationText()).view());
       }
     }
   }
@@ -442,7 +443,9 @@ TEST_F(Game, ReloadingTheGridInPlayAsksFirstAndNoKeepsTheGame) {
   command(kIdGrid3);
   const std::vector<ShownBox> boxes = takeBoxes();
   ASSERT_EQ(boxes.size(), 1U);
-  EXPECT_EQ(boxes[0].text, message(MessageKind::kGridInUseQuestion, 3).view());
+  EXPECT_EQ(boxes[0].text, std::string(message(MessageKind::kGridInUseQuestion, 3).view()) +
+                               "\n\nLes coups jou\xE9s sur la grille #3 depuis son dernier "
+                               "enregistrement seront perdus.");
   EXPECT_EQ(boxes[0].flags, kGridQuestionFlags);
   EXPECT_EQ(grid().cellValue(c), solutionOf(c));
   EXPECT_TRUE(session.history.canUndo());
@@ -968,7 +971,7 @@ TEST_F(Game, TheLevelTheCellFieldAndTheChronometerHaveTooltipsInBothLanguages) {
        "  Level of this grid: click to choose another  "},
       {{hover->x + 25, hover->y + 7},
        "  Ligne L et colonne C de la case sous la souris  ",
-       "  Row L and column C of the cell under the mouse  "},
+       "  Row R and column C of the cell under the mouse  "},
       {{chrono->x + 25, chrono->y + 7},
        "  Temps pass\xE9 sur cette grille  ",
        "  Time spent on this grid  "},

@@ -142,7 +142,7 @@ TEST(TooltipPlaces, TheLevelAndTheFieldsSayWhatTheyShow) {
       const std::string time = textOf(tooltip, kTipChrono);
       EXPECT_EQ(level, english ? "  Level of this grid: click to choose another  "
                                : "  Niveau de cette grille : cliquer pour en choisir un autre  ");
-      EXPECT_EQ(row, english ? "  Row L and column C of the cell under the mouse  "
+      EXPECT_EQ(row, english ? "  Row R and column C of the cell under the mouse  "
                              : "  Ligne L et colonne C de la case sous la souris  ");
       EXPECT_EQ(time,
                 english ? "  Time spent on this grid  " : "  Temps pass\xE9 sur cette grille  ");

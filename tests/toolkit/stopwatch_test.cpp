@@ -133,6 +133,11 @@ TEST(DurationTextTest, Table) {
     Stopwatch sw;
     sw.addSeconds(c.seconds);
     EXPECT_EQ(std::string(sw.durationText().view()), c.text) << c.seconds;
+    // English says "m" where French says "mn", and nothing else changes.
+    std::string english = c.text;
+    if (const std::size_t at = english.find("mn"); at != std::string::npos)
+      english.erase(at + 1, 1);
+    EXPECT_EQ(std::string(sw.englishDurationText().view()), english) << c.seconds;
   }
 }
 

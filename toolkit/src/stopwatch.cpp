@@ -67,16 +67,24 @@ DurationParts Stopwatch::split() {
 }
 
 Text Stopwatch::durationText() {
+  return durationText("mn");
+}
+
+Text Stopwatch::englishDurationText() {
+  return durationText("m");
+}
+
+Text Stopwatch::durationText(std::string_view minuteUnit) {
   const DurationParts parts = split();
   std::string s;
   if (parts.hours > 0) {
     s = std::to_string(parts.hours) + "h ";
     appendTwoDigits(s, parts.minutes);
-    s += "mn";
+    s += minuteUnit;
   } else {
     if (parts.minutes > 0) {
       appendTwoDigits(s, parts.minutes);
-      s += "mn";
+      s += minuteUnit;
     }
     s += ' ';
     appendTwoDigits(s, parts.seconds);

@@ -61,8 +61,9 @@ std::string saveFailureReason(bool english, const PreferencesSave& save);
 // for an ordinary save.
 Text saveNoticeText(bool english, const PreferencesSave& save);
 
-// A time as the boxes write it: "45s", "12mn 05s", "1h 02mn 07s".
-Text spokenDuration(std::int32_t seconds);
+// A time as the boxes write it: "45s", "12mn 05s", "1h 02mn 07s"; in English "45 s",
+// "12 min 05 s", "1 h 02 min 07 s".
+Text spokenDuration(std::int32_t seconds, bool english = false);
 
 // A solved grid's time and how it compares with the best at its level.
 struct SolveTime {

@@ -18,6 +18,7 @@ struct LeftPanelValues {
   int currentGridNumber = 0;
   int shownLevel = 0;
   int selectedNumber = 0;
+  bool english = false;
   // Index n - 1: grid n has a best time at the level it is played at.
   std::array<bool, kBuiltinGridCount> solved{};
 };

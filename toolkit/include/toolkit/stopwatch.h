@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "text/text.h"
 
@@ -39,10 +40,13 @@ class Stopwatch {
   // "7s", " 45s", "5mn 07s", "1h 05mn": hours and minutes once an hour is reached,
   // minutes and seconds once a minute is, else seconds only.
   Text durationText();
+  // The same in English units, as narrow: "7s", " 45s", "5m 07s", "1h 05m".
+  Text englishDurationText();
 
   bool running() const { return running_; }
 
  private:
+  Text durationText(std::string_view minuteUnit);
   // Whole seconds of the open interval; tick differences wrap at 2^32.
   std::uint32_t openSeconds();
 
