@@ -85,12 +85,10 @@ void MainWindow::runCommand(int id) {
       openRules();
       break;
     case kIdPreviousPage:
-      state_.rulesPage = std::clamp(state_.rulesPage - 1, kFirstRulesPage, kLastRulesPage);
-      requestRedraw();
+      turnToPage(state_.rulesPage - 1);
       break;
     case kIdNextPage:
-      state_.rulesPage = std::clamp(state_.rulesPage + 1, kFirstRulesPage, kLastRulesPage);
-      requestRedraw();
+      turnToPage(state_.rulesPage + 1);
       break;
     case kIdFixed:
       session_.askReturnToGiven(boxes_);
@@ -121,6 +119,13 @@ void MainWindow::runCommand(int id) {
         selectNumber(NumberSource::kSelector, id - kIdErase);
       break;
   }
+}
+
+void MainWindow::turnToPage(int page) {
+  state_.rulesPage = std::clamp(page, kFirstRulesPage, kLastRulesPage);
+  // The page buttons come and go with the page, and their tooltips with them.
+  registerTooltipTexts();
+  requestRedraw();
 }
 
 void MainWindow::pan(float dx, float dy) {
@@ -203,6 +208,7 @@ bool MainWindow::loadGridCommand(int n, bool ask) {
 
 void MainWindow::openRules() {
   tooltip_.hide();
+  placeBeforeRules_ = {state_.windowLeft, state_.windowTop};
   session_.enterRules();
   screen_.setZoom(1.0F);
   layout_.arrows = {};
@@ -214,6 +220,9 @@ void MainWindow::openRules() {
 
 void MainWindow::returnFromRules() {
   tooltip_.hide();
+  // Back where the player put it; the screen pushes it only if it no longer fits there.
+  state_.windowLeft = placeBeforeRules_.x;
+  state_.windowTop = placeBeforeRules_.y;
   loadGridCommand(state_.currentGridNumber, false);
   session_.leaveRules();
   screen_.setZoom(1.0F);

@@ -81,7 +81,8 @@ bool GameSession::solvedAtLevel(int n) const {
 
 bool GameSession::changeLevel(Conversation& talk, int level) {
   const int n = state.currentGridNumber;
-  if (n < 1 || n > kBuiltinGridCount || level == levelOf(n)) return false;
+  // The level in play again is a fresh start at it.
+  if (n < 1 || n > kBuiltinGridCount) return false;
   const std::vector<int> levels = playableLevels(grid);
   if (std::ranges::find(levels, level) == levels.end()) return false;
   pauseForDialog();

@@ -71,6 +71,10 @@ void MainWindow::onCreated(Window& window) {
 
 void MainWindow::registerTooltipTexts() {
   tooltip_.state().registerTexts(state_.screenMode == kRulesScreen, state_.englishUi);
+  if (state_.screenMode == kRulesScreen && state_.rulesPage == kFirstRulesPage)
+    tooltip_.state().forget(kIdPreviousPage);
+  if (state_.screenMode == kRulesScreen && state_.rulesPage == kLastRulesPage)
+    tooltip_.state().forget(kIdNextPage);
   tooltip_.sync();
 }
 

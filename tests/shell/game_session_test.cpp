@@ -251,8 +251,7 @@ TEST_F(GameSessionTest, EveryBuiltInGridIsPlayedAtEachOfItsLevels) {
     int givensBefore = session.grid.cellCount();
     for (const int level : levels) {
       ScriptedTalk talk({});
-      const bool differs = level != session.levelOf(n);
-      EXPECT_EQ(session.changeLevel(talk, level), differs) << n << ' ' << level;
+      EXPECT_TRUE(session.changeLevel(talk, level)) << n << ' ' << level;
       EXPECT_TRUE(talk.asked.empty()) << "a grid without moves changes at once";
       EXPECT_EQ(session.levelOf(n), level);
       EXPECT_EQ(session.state.gridLevels[n - 1], level == own ? 0 : level);
@@ -312,6 +311,13 @@ TEST_F(GameSessionTest, ChangingTheLevelOfAGridWithMovesAsksFirst) {
   ScriptedTalk none({true});
   EXPECT_FALSE(session.changeLevel(none, 7));
   EXPECT_TRUE(none.asked.empty());
+
+  // The level in play again restarts it, after the same question.
+  ScriptedTalk again({true});
+  EXPECT_TRUE(session.changeLevel(again, 5));
+  EXPECT_EQ(again.asked, std::vector<Question>{Question::kChangeLevel});
+  EXPECT_FALSE(hasPlayersMoves(session.grid));
+  EXPECT_EQ(session.levelOf(3), 5);
 }
 
 TEST_F(GameSessionTest, TheLevelAndItsSavedGameSurviveASaveAndARestart) {

@@ -531,6 +531,40 @@ TEST_F(Game, TheRulesAndBackKeepBoardHistoryAndChronometer) {
   EXPECT_EQ(grid().cellValue(d), solutionOf(d));
 }
 
+// A page button that is not shown (previous on the first page, next on the last) has no
+// tooltip either.
+TEST_F(Game, APageButtonsTooltipGoesWithTheButton) {
+  start();
+  command(kIdRules);
+  const TooltipState& tips = game->tooltip().state();
+  EXPECT_EQ(tips.textOf(kIdPreviousPage), nullptr);
+  ASSERT_NE(tips.textOf(kIdNextPage), nullptr);
+  for (int page = 2; page <= kLastRulesPage; ++page)
+    command(kIdNextPage);
+  EXPECT_EQ(state().rulesPage, kLastRulesPage);
+  EXPECT_EQ(tips.textOf(kIdNextPage), nullptr);
+  EXPECT_FALSE(tips.visible());
+  ASSERT_NE(tips.textOf(kIdPreviousPage), nullptr);
+  EXPECT_EQ(tips.textOf(kIdPreviousPage)->view(),
+            "  Page pr\xE9"
+            "c\xE9"
+            "dente  ");
+}
+
+// The rules pages are larger than the board: a window manager pushes their window to fit
+// the screen. Back on the board, the window is where the player left it.
+TEST_F(Game, AfterTheRulesTheWindowComesBackWhereThePlayerLeftIt) {
+  start();
+  const Rect before = window().outerRect();
+  command(kIdRules);
+  game->onMoved(window(), {before.x - 40, before.y - 30});
+  command(kIdReturn);
+  EXPECT_EQ(state().windowLeft, before.x);
+  EXPECT_EQ(state().windowTop, before.y);
+  EXPECT_EQ(window().outerRect().x, before.x);
+  EXPECT_EQ(window().outerRect().y, before.y);
+}
+
 TEST_F(Game, TheInformationPagesStopAtCancel) {
   start();
   const Text cells(std::to_string(grid().cellCount()));

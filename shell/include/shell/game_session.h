@@ -51,8 +51,8 @@ struct GameSession {
   int levelOf(int n) const;
   // Whether grid n has a best time at the level it is played at.
   bool solvedAtLevel(int n) const;
-  // The grid in play at another of its levels, afresh with its time at zero, once the player
-  // agrees to lose the moves it has; answers whether the level changed.
+  // The grid in play at one of its levels (the one in play too), afresh with its time at
+  // zero, once the player agrees to lose the moves it has; answers whether it started afresh.
   bool changeLevel(Conversation& talk, int level);
   // Plays the selected number in cell c, as a click does, by the options of the state.
   PlayResult playCell(int c) { return playCell(c, state.selectedNumber); }

@@ -131,6 +131,8 @@ class MainWindow : public WindowEvents {
   void switchLanguage();
   void resize(int size);
   void pan(float dx, float dy);
+  // The rules page given, within the first and the last.
+  void turnToPage(int page);
   void openRules();
   void returnFromRules();
   void askToQuit();
@@ -187,6 +189,8 @@ class MainWindow : public WindowEvents {
   bool creating_ = false;    // the creation event is expected
   bool firstPaint_ = false;  // armed by the creation event
   int placing_ = 0;          // window placements in progress
+  // Where the player left the window before the rules pages, which may push it to fit.
+  DevicePoint placeBeforeRules_;
   bool regionDirty_ = false;
   bool helpArmed_ = true;
   bool helpDue_ = false;

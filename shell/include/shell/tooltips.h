@@ -72,6 +72,8 @@ class TooltipState {
   void hide() { visible_ = false; }
   // The base, a hidden popup, and the texts of the screen and language.
   void registerTexts(bool rulesScreen, bool english);
+  // A control that is not shown has no tooltip until the texts are registered again.
+  void forget(int id) { texts_.erase(id); }
 
   // The mouse at client point (x, y); selectorDigit is the selector's digit there (0 for
   // none). Answers whether the popup is to be shown at the point.
