@@ -27,8 +27,20 @@ inline constexpr NamedKey kNamedKeys[] = {
     {Key::F10, Qt::Key_F10},
     {Key::H, Qt::Key_H},
     {Key::Escape, Qt::Key_Escape},
+    {Key::Z, Qt::Key_Z},
+    {Key::Y, Qt::Key_Y},
+    {Key::S, Qt::Key_S},
+    {Key::Q, Qt::Key_Q},
+    {Key::Plus, Qt::Key_Plus},
+    {Key::Minus, Qt::Key_Minus},
+    {Key::F1, Qt::Key_F1},
+    {Key::PageUp, Qt::Key_PageUp},
+    {Key::PageDown, Qt::Key_PageDown},
+    {Key::Home, Qt::Key_Home},
+    {Key::End, Qt::Key_End},
 };
 
 Key keyOf(const QKeyEvent& event);
+KeyModifiers modifiersOf(const QKeyEvent& event);
 
 }  // namespace qiro

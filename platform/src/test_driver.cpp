@@ -77,8 +77,10 @@ std::pair<Qt::Key, Qt::KeyboardModifiers> toolkitKey(Key key) {
 
 }  // namespace
 
-void pressKey(Window& window, Key key) {
-  const auto [code, modifiers] = toolkitKey(key);
+void pressKey(Window& window, Key key, KeyModifiers held) {
+  auto [code, modifiers] = toolkitKey(key);
+  if (held.control) modifiers |= Qt::ControlModifier;
+  if (held.shift) modifiers |= Qt::ShiftModifier;
   QTest::keyClick(nativeWindow(window), code, modifiers);
 }
 

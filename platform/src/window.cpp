@@ -179,9 +179,10 @@ void ClientWidget::leaveEvent(QEvent* /*event*/) {
 void ClientWidget::keyPressEvent(QKeyEvent* event) {
   // A key held down is one press, but for the arrows: held, they move the cursor on.
   const Key key = keyOf(*event);
+  const KeyModifiers held = modifiersOf(*event);
   const bool arrow = key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down;
   if (event->isAutoRepeat() && !arrow) return;
-  impl_->deliver([&](WindowEvents& h, Window& w) { h.onKey(w, key); });
+  impl_->deliver([&](WindowEvents& h, Window& w) { h.onKey(w, key, held); });
 }
 
 bool ClientWidget::focusNextPrevChild(bool /*next*/) {

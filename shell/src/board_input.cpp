@@ -204,15 +204,49 @@ void MainWindow::selectNumber(NumberSource source, int n) {
   chooseCursor(false);
 }
 
-void MainWindow::onKey(Window& /*window*/, Key key) {
+bool MainWindow::commandKey(Window& window, Key key, KeyModifiers held) {
+  int id = 0;
+  if (state_.screenMode == kRulesScreen) {
+    if (key == Key::Home || key == Key::End) {
+      turnToPage(key == Key::Home ? kFirstRulesPage : kLastRulesPage);
+      return true;
+    }
+    if (key == Key::Right || key == Key::PageDown) id = kIdNextPage;
+    if (key == Key::Left || key == Key::PageUp) id = kIdPreviousPage;
+    if (key == Key::Escape) id = kIdReturn;
+  } else if (state_.screenMode == kPlayingScreen) {
+    if (held.control && key == Key::Z) id = held.shift ? kIdRedo : kIdUndo;
+    if (held.control && key == Key::Y) id = kIdRedo;
+    if (held.control && key == Key::S) id = kIdSave;
+    if (!held.control && key == Key::Plus) id = kIdBigger;
+    if (!held.control && key == Key::Minus) id = kIdSmaller;
+    if (key == Key::F1) id = kIdRules;
+  }
+  if (held.control && key == Key::Q) id = kIdExit;
+  if (id == 0) return false;
+  onCommand(window, id);
+  return true;
+}
+
+void MainWindow::onKey(Window& window, Key key, KeyModifiers held) {
   clearClash();  // any key is the player's next action
-  if (key == Key::H) {
+  if (key == Key::H && !held.control) {
     hintKey();
     return;
   }
   dismissHint();
-  if (key == Key::Escape) return;
+  if (commandKey(window, key, held) || key == Key::Escape) return;
   for (int n = 0; n <= 6; ++n) {
+    // Shift and a digit of the main keyboard: that pencil mark, on the cursor's cell or the
+    // one under the pointer.
+    if (key == digitKey(n) && held.shift) {
+      const int cell = cursorCell_ != 0 ? cursorCell_ : hoverCell_;
+      if (n >= 1 && cell != 0 && state_.screenMode == kPlayingScreen) {
+        requestRedraw();
+        session_.toggleMark(cell, n);
+      }
+      return;
+    }
     if (key == digitKey(n) || key == keypadKey(n)) {
       selectNumber(NumberSource::kKeyboard, n);
       return;

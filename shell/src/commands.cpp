@@ -160,7 +160,12 @@ void MainWindow::informationPages() {
     if (!confirmed) break;
     confirmed = boxes_.page(messageOf(state_, kind));
   }
-  if (confirmed) boxes_.tell(messageOf(state_, MessageKind::kHelpNotice));
+  // The last page tells the keys too, where a new player looks for help.
+  if (confirmed) {
+    Text help = messageOf(state_, MessageKind::kHelpNotice);
+    help.append("\n\n", keysText(state_.englishUi));
+    boxes_.tell(help);
+  }
   session_.resumeAfterDialog();
 }
 

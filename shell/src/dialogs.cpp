@@ -285,6 +285,37 @@ Text changeLevelText(bool english, int gridNumber, int level) {
   return text;
 }
 
+Text keysText(bool english) {
+  if (english) {
+    return Text(
+        "The keys of the game:\n"
+        "1 to 6 (main keyboard or keypad): the number to place; 0: the eraser; Tab: the next\n"
+        "Arrows: the cell cursor; Space or Enter: the number on its cell; Delete: erase it\n"
+        "M: all six pencil marks; Shift+1 to Shift+6: that pencil mark on or off\n"
+        "H: a hint; H again: its number placed\n"
+        "Ctrl+Z: undo; Ctrl+Y or Ctrl+Shift+Z: redo; + and -: zoom\n"
+        "Ctrl+S: save; Ctrl+Q: quit; F10 or the menu key: the options\n"
+        "F1: the rules pages (arrows, Page Up, Page Down, Home, End; Escape: back)");
+  }
+  return Text(
+      "Les touches du jeu :\n"
+      "1 \xE0 6 (clavier ou pav\xE9 num\xE9rique) : le nombre \xE0 placer ; 0 : la gomme ; "
+      "Tab : le suivant\n"
+      "Fl\xE8"
+      "ches : le curseur de case ; Espace ou Entr\xE9"
+      "e : le nombre sur sa case ; Suppr : l'effacer\n"
+      "M : les six marques ; Maj+1 \xE0 Maj+6 : cette marque, mise ou \xF4t\xE9"
+      "e\n"
+      "H : un indice ; H encore : son nombre plac\xE9\n"
+      "Ctrl+Z : annuler ; Ctrl+Y ou Ctrl+Maj+Z : r\xE9tablir ; + et - : zoom\n"
+      "Ctrl+S : enregistrer ; Ctrl+Q : quitter ; F10 ou la touche menu : les options\n"
+      "F1 : les pages de r\xE8gles (fl\xE8"
+      "ches, Pg pr\xE9"
+      "c., Pg suiv., D\xE9"
+      "but, Fin ; \xC9"
+      "chap : retour)");
+}
+
 Text unsavedMovesText(bool english, int gridNumber) {
   Text text(english ? "The moves made on grid #" : "Les coups jou\xE9s sur la grille #");
   text.append(numberText(gridNumber));

@@ -120,6 +120,11 @@ void GameSession::markCell(int c, int mark) {
             {.toggleOnly = state.markToggleOnly, .candidatesOnly = state.candidatesOnly});
 }
 
+void GameSession::toggleMark(int c, int mark) {
+  if (mark < 1 || mark > 6) return;
+  markClick(grid, c, mark, {.toggleOnly = true, .candidatesOnly = false});
+}
+
 void GameSession::returnToGiven() {
   qiro::returnToGiven(grid);
   history.clearHistory();

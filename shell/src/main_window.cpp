@@ -185,7 +185,7 @@ void MainWindow::onPaint(Window& window, Canvas& canvas) {
     drawLeftPanel(canvas, column_, panel);
   }
   if (busyEnd(state_.busyDepth)) chooseCursor(false);
-  if (helpDue_ || solvedDue_ || !iconShown_ || !notices_.empty())
+  if (helpDue_ || solvedDue_ || welcomeDue_ || !iconShown_ || !notices_.empty())
     window.startTimer(kAfterPaintTimerId, 0);
 }
 
@@ -273,6 +273,7 @@ void MainWindow::onTimer(Window& window, int id) {
 void MainWindow::readPreferences() {
   const PreferencesLoad loaded = session_.readPreferences(preferencesPath_);
   if (loaded.unreadable()) notices_.push_back(unreadableFileText(state_.englishUi, loaded));
+  welcomeDue_ = loaded.failure == ReadFailure::kMissing;
 }
 
 void MainWindow::afterPaintDialogs() {
@@ -294,6 +295,13 @@ void MainWindow::afterPaintDialogs() {
   if (solvedDue_) {
     solvedDue_ = false;
     session_.finishSolved(boxes_);
+  }
+  if (welcomeDue_ && state_.screenMode == kPlayingScreen && !hint_) {
+    welcomeDue_ = false;
+    welcomeShown_ = true;
+    showBubble(state_.englishUi ? "H gives a hint, F10 opens the options."
+                                : "H donne un indice, F10 ouvre les options.",
+               0);
   }
 }
 
@@ -434,20 +442,30 @@ void MainWindow::showHint() {
   if (state_.screenMode != kPlayingScreen || state_.currentGridNumber < 1 || !window_) return;
   clearClash();
   tooltip_.hide();
+  welcomeShown_ = false;
   hint_ = session_.hint();
-  // Beside the board, level with the cell the hint is about (or the board's middle).
-  const Grid& grid = session_.grid;
   const int cell = hint_->cell != 0        ? hint_->cell
                    : !hint_->wrong.empty() ? hint_->wrong.front()
                                            : 0;
-  const DevicePoint right = window_->clientToScreen(
-      {layout_.originX + layout_.extentRight,
-       cell != 0 ? boardToClient(grid.cellX(cell), grid.cellY(cell)).y : layout_.originY});
+  showBubble(hintSentence(*hint_, state_.englishUi), cell);
+  requestRedraw();
+}
+
+void MainWindow::showBubble(TextView text, int cell) {
+  if (!window_) return;
+  // Beside the board, level with the cell the text is about (or the board's middle), on
+  // the side of the board nearer the cell: the window's left, or the board's right.
+  const Grid& grid = session_.grid;
+  const DevicePoint at = cell != 0 ? boardToClient(grid.cellX(cell), grid.cellY(cell))
+                                   : DevicePoint{layout_.originX, layout_.originY};
+  const int boardLeft = layout_.originX - layout_.extentLeft;
+  const int boardRight = layout_.originX + layout_.extentRight;
+  const bool leftFirst = cell != 0 && at.x - boardLeft < boardRight - at.x;
+  const DevicePoint right = window_->clientToScreen({boardRight, at.y});
   const DevicePoint left = window_->clientToScreen({0, 0});
   const LayoutInput screen = layoutInput();
-  hintBubble_.show(hintSentence(*hint_, state_.englishUi), right.x, right.y, left.x,
-                   screen.screenWidth, screen.screenHeight);
-  requestRedraw();
+  hintBubble_.show(text, right.x, right.y, left.x, screen.screenWidth, screen.screenHeight,
+                   leftFirst);
 }
 
 void MainWindow::playShownHint() {
@@ -464,7 +482,8 @@ void MainWindow::playShownHint() {
 }
 
 void MainWindow::dismissHint() {
-  if (!hint_) return;
+  if (!hint_ && !welcomeShown_) return;
+  welcomeShown_ = false;
   hint_.reset();
   hintBubble_.hide();
   requestRedraw();
@@ -480,6 +499,11 @@ void MainWindow::openOptions(DevicePoint screen) {
   session_.resumeAfterDialog();
   if (chosen == kOptionLevel) openLevelMenu(screen);
   if (chosen == kOptionHint) showHint();
+  if (chosen == kOptionKeys) {
+    session_.pauseForDialog();
+    boxes_.tell(keysText(state_.englishUi));
+    session_.resumeAfterDialog();
+  }
 }
 
 void MainWindow::openLevelMenu(DevicePoint screen) {

@@ -41,6 +41,9 @@ std::vector<MenuItem> optionsMenu(const ShellState& state) {
                      .text = state.englishUi ? "Hint (H)" : "Indice (H)",
                      .checkable = false});
   }
+  items.push_back({.id = kOptionKeys,
+                   .text = state.englishUi ? "Keys of the game..." : "Touches du jeu...",
+                   .checkable = false});
   return items;
 }
 

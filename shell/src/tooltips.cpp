@@ -59,6 +59,29 @@ constexpr std::array<Wording, 3> kShownWordings = {{
     {kTipChrono, "Time spent on this grid", "Temps pass\xE9 sur cette grille"},
 }};
 
+// The key that does what a control does, after its name: "Undo (Ctrl+Z)".
+struct KeyName {
+  int id;
+  std::string_view english;
+  std::string_view french;
+};
+constexpr std::array<KeyName, 10> kKeyNames = {{
+    {kIdUndo, "Ctrl+Z", "Ctrl+Z"},
+    {kIdRedo, "Ctrl+Y", "Ctrl+Y"},
+    {kIdBigger, "+", "+"},
+    {kIdSmaller, "-", "-"},
+    {kIdExit, "Ctrl+Q", "Ctrl+Q"},
+    {kIdRules, "F1", "F1"},
+    {kIdSave, "Ctrl+S", "Ctrl+S"},
+    {kIdReturn, "Escape",
+     "\xC9"
+     "chap"},
+    {kIdPreviousPage, "Page Up",
+     "Pg pr\xE9"
+     "c."},
+    {kIdNextPage, "Page Down", "Pg suiv."},
+}};
+
 Text padded(TextView text) {
   Text padded;
   padded.assign("  ", text, "  ");
@@ -72,6 +95,9 @@ std::vector<TooltipText> tooltipTexts(bool rulesScreen, bool english) {
   const auto add = [&](int id, const Wording& wording, int number) {
     Text text(english ? wording.english : wording.french);
     if (number > 0) text.append(numberText(number));
+    for (const KeyName& key : kKeyNames) {
+      if (key.id == id) text.append(" (", english ? key.english : key.french, ")");
+    }
     texts.push_back({id, padded(text)});
   };
   if (rulesScreen) {

@@ -73,7 +73,8 @@ void TooltipPopup::hide() {
   if (popup_) popup_->hide();
 }
 
-void HintBubble::show(TextView text, int x, int y, int left, int screenWidth, int screenHeight) {
+void HintBubble::show(TextView text, int x, int y, int left, int screenWidth, int screenHeight,
+                      bool leftFirst) {
   constexpr int kFrame = 2;
   constexpr int kMargin = 8;
   constexpr int kFieldHeight = 22;
@@ -82,8 +83,9 @@ void HintBubble::show(TextView text, int x, int y, int left, int screenWidth, in
   const int fieldWidth = textFieldTextWidth(text_) + 2 * kMargin;
   const int width = fieldWidth + 2 * kFrame;
   const int height = kFieldHeight + 2 * kFrame;
+  const int onLeft = left - kGap - width;
   int at = x + kGap;
-  if (at + width > screenWidth) at = left - kGap - width;
+  if (at + width > screenWidth || (leftFirst && onLeft >= 0)) at = onLeft;
   at = std::clamp(at, 0, std::max(0, screenWidth - width));
   const int top = std::clamp(y - height / 2, 0, std::max(0, screenHeight - height));
   if (!popup_) {

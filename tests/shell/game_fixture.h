@@ -97,8 +97,8 @@ class GameFixture : public TempFolder {
     testing::sendCommand(window(), id);
     settle();
   }
-  void key(Key k) {
-    testing::pressKey(window(), k);
+  void key(Key k, KeyModifiers held = {}) {
+    testing::pressKey(window(), k, held);
     settle();
   }
 

@@ -548,7 +548,8 @@ TEST_F(Game, APageButtonsTooltipGoesWithTheButton) {
   EXPECT_EQ(tips.textOf(kIdPreviousPage)->view(),
             "  Page pr\xE9"
             "c\xE9"
-            "dente  ");
+            "dente (Pg pr\xE9"
+            "c.)  ");
 }
 
 // The rules pages are larger than the board: a window manager pushes their window to fit
@@ -590,7 +591,8 @@ TEST_F(Game, TheInformationPagesStopAtCancel) {
     for (std::size_t i = 0; i < boxes.size() && i < kinds.size(); ++i)
       EXPECT_EQ(boxes[i].flags, kPageFlags);
     if (k.boxes == 6) {
-      EXPECT_EQ(boxes[5].text, message(MessageKind::kHelpNotice).view());
+      EXPECT_EQ(boxes[5].text, std::string(message(MessageKind::kHelpNotice).view()) + "\n\n" +
+                                   std::string(keysText(false).view()));
       EXPECT_EQ(boxes[5].flags, kNoticeFlags);
     }
   }
@@ -838,7 +840,7 @@ TEST_P(FirstStart, SpeaksTheLanguageOfTheLocale) {
   EXPECT_EQ(state().englishUi, c.english);
   const Text* tip = game->tooltip().state().textOf(kIdSave);
   ASSERT_NE(tip, nullptr);
-  EXPECT_EQ(tip->view(), c.english ? "  Save  " : "  Enregistrer  ");
+  EXPECT_EQ(tip->view(), c.english ? "  Save (Ctrl+S)  " : "  Enregistrer (Ctrl+S)  ");
 }
 
 INSTANTIATE_TEST_SUITE_P(

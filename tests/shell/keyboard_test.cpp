@@ -13,6 +13,7 @@
 #include "platform/window.h"
 #include "render/palette.h"
 #include "shell/cell_cursor.h"
+#include "shell/dialogs.h"
 #include "shell/options_menu.h"
 #include "shell/shell_figures.h"
 #include "shell/toolbar.h"
@@ -106,9 +107,11 @@ TEST_F(Keyboard, TheOptionsMenuOpensFromTheCaptionTheColumnAndTheKeysAndTurnsAnO
   ASSERT_EQ(menus.shown().size(), 1U);
   EXPECT_FALSE(state().tintHexagons);
   const std::vector<MenuItem>& items = menus.shown()[0].items;
-  ASSERT_EQ(items.size(), 6U);
+  ASSERT_EQ(items.size(), 7U);
   EXPECT_EQ(items[0].text, "Teinter les hexagones de la case");
   EXPECT_FALSE(items[4].checkable) << "the way to the levels";
+  EXPECT_EQ(items[6].text, "Touches du jeu...");
+  EXPECT_FALSE(items[6].checkable);
   EXPECT_TRUE(items[0].checked);
   EXPECT_FALSE(items[2].checked);
 
@@ -263,6 +266,99 @@ TEST_F(Keyboard, TheMarksOptionsWorkWithUndoAndOutliveASave) {
   EXPECT_TRUE(next.state.cleanMarks);
   EXPECT_TRUE(next.state.tintHexagons);
   EXPECT_TRUE(next.state.showClash);
+}
+
+// The commands of the column from the keyboard: undo and redo, save and quit (their
+// questions), zoom, the rules pages and their keys.
+TEST_F(Keyboard, TheShortcutsDoWhatTheColumnsButtonsDo) {
+  start();
+  const KeyModifiers ctrl{.control = true};
+  const KeyModifiers ctrlShift{.control = true, .shift = true};
+  const int c = emptyCell();
+  command(kIdErase + solutionOf(c));
+  click(cellPoint(c));
+  key(Key::Z, ctrl);
+  EXPECT_TRUE(grid().cellIsEmpty(c)) << "Ctrl+Z";
+  key(Key::Y, ctrl);
+  EXPECT_EQ(grid().cellValue(c), solutionOf(c)) << "Ctrl+Y";
+  key(Key::Z, ctrl);
+  key(Key::Z, ctrlShift);
+  EXPECT_EQ(grid().cellValue(c), solutionOf(c)) << "Ctrl+Shift+Z";
+
+  answers.queue(kAnswerNo);
+  key(Key::S, ctrl);
+  answers.queue(kAnswerNo);
+  key(Key::Q, ctrl);
+  std::vector<ShownBox> boxes = takeBoxes();
+  ASSERT_EQ(boxes.size(), 2U);
+  EXPECT_EQ(boxes[0].text, messageOf(state(), MessageKind::kSaveQuestion).view());
+  EXPECT_EQ(boxes[1].text, messageOf(state(), MessageKind::kQuitQuestion).view());
+  EXPECT_FALSE(exists(kPreferences)) << "No saves nothing";
+
+  const int size = state().cellSize;
+  key(Key::Plus);
+  EXPECT_EQ(state().cellSize, size + kCellSizeStep);
+  key(Key::Minus);
+  EXPECT_EQ(state().cellSize, size);
+
+  key(Key::F1);
+  ASSERT_EQ(state().screenMode, kRulesScreen);
+  const std::pair<Key, int> pages[] = {
+      {Key::Right, 2},  {Key::PageDown, 3},         {Key::Left, 2},
+      {Key::PageUp, 1}, {Key::End, kLastRulesPage}, {Key::Home, kFirstRulesPage},
+  };
+  for (const auto& [k, page] : pages) {
+    key(k);
+    EXPECT_EQ(state().rulesPage, page) << static_cast<int>(k);
+  }
+  key(Key::Escape);
+  EXPECT_EQ(state().screenMode, kPlayingScreen);
+  EXPECT_EQ(grid().cellValue(c), solutionOf(c)) << "the game kept";
+}
+
+// Shift and a digit of the main keyboard turn that one pencil mark over on the cursor's
+// cell, or without a cursor on the cell under the pointer; the selected number stays.
+TEST_F(Keyboard, ShiftAndADigitTurnOnePencilMarkOver) {
+  start();
+  const int first = emptyCell();
+  const int second = emptyCell(first);
+  const int selected = state().selectedNumber;
+  testing::moveMouse(window(), cellPoint(second));
+  settle();
+  key(digitKey(3), {.shift = true});
+  EXPECT_EQ(grid().marksOf(second), NumberSet{1 << 2}) << "the cell under the pointer";
+  key(Key::Left);
+  goTo(first);
+  key(digitKey(3), {.shift = true});
+  key(digitKey(5), {.shift = true});
+  EXPECT_EQ(grid().marksOf(first), NumberSet{(1 << 2) | (1 << 4)});
+  key(digitKey(3), {.shift = true});
+  EXPECT_EQ(grid().marksOf(first), NumberSet{1 << 4}) << "turned off again";
+  EXPECT_EQ(state().selectedNumber, selected);
+}
+
+// A first start tells in one line, beside the board, that H gives a hint and F10 opens the
+// options; the first key takes it away. The options menu lists every key.
+TEST_F(Keyboard, ANewPlayerIsToldOfTheHintAndTheOptionsAndTheMenuListsTheKeys) {
+  start();
+  ASSERT_TRUE(game->hintBubble().visible());
+  EXPECT_EQ(game->hintBubble().text(), "H donne un indice, F10 ouvre les options.");
+  key(Key::Tab);
+  EXPECT_FALSE(game->hintBubble().visible());
+
+  MenuAnswers menus;
+  menus.queue(kOptionKeys);
+  answers.queue(kAnswerOk);
+  key(Key::F10);
+  const std::vector<ShownBox> boxes = takeBoxes();
+  ASSERT_EQ(boxes.size(), 1U);
+  EXPECT_EQ(boxes[0].text, keysText(false).view());
+}
+
+TEST_F(Keyboard, AStartWithAFileShowsNoWelcome) {
+  writeBytes(kPreferences, "gri=2\r\n");
+  start();
+  EXPECT_FALSE(game->hintBubble().visible());
 }
 
 }  // namespace

@@ -34,11 +34,11 @@ TEST(TooltipTexts, EachScreenRegistersItsOwnIdsPaddedInBothLanguages) {
   EXPECT_EQ(textOf(tooltip, 30), "  S\xE9lec. grille 5  ");
   EXPECT_EQ(textOf(tooltip, 8),
             "  D\xE9"
-            "faire  ");
+            "faire (Ctrl+Z)  ");
   EXPECT_EQ(textOf(tooltip, 19), "  S\xE9lec. chiffre 6  ");
   EXPECT_EQ(textOf(tooltip, 23), "<none>");
   tooltip.registerTexts(true, true);
-  EXPECT_EQ(textOf(tooltip, 25), "  Previous page  ");
+  EXPECT_EQ(textOf(tooltip, 25), "  Previous page (Page Up)  ");
   EXPECT_EQ(textOf(tooltip, 8), "<none>");
   EXPECT_EQ(tooltip.numberBase(), kNumberBase);
 }

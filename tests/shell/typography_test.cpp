@@ -98,6 +98,7 @@ std::vector<Reading> everyText(Language language) {
   add("solve time with hints", solvedTimeText(english, {754, 5, 800, SolveRecord::kHinted, 3}));
   add("solve time with a hint", solvedTimeText(english, {54, 5, 800, SolveRecord::kHinted, 1}));
   add("unsaved moves", unsavedMovesText(english, 2));
+  add("keys", keysText(english));
   add("best time", bestTimeText(english, 5, 754));
   ShellState state;
   state.englishUi = english;

@@ -3,9 +3,11 @@
 
 namespace qiro {
 
-// Tab, the digits of the main keyboard and those of the keypad, the arrows, the keys that
-// act on a cell (Space, Enter, Delete, Backspace, M), those that open a menu (the menu
-// key, F10), the hint's (H) and Escape; every other key is Other.
+// Tab, the digits of the main keyboard (by their place on it, whatever the layout prints on
+// them) and those of the keypad, the arrows, the keys that act on a cell (Space, Enter,
+// Delete, Backspace, M), those that open a menu (the menu key, F10), the hint's (H),
+// Escape, the letters of the shortcuts (Z, Y, S, Q), plus and minus (either keyboard), F1
+// and the page keys (Page Up, Page Down, Home, End); every other key is Other.
 enum class Key {
   Other,
   Tab,
@@ -22,6 +24,17 @@ enum class Key {
   F10,
   H,
   Escape,
+  Z,
+  Y,
+  S,
+  Q,
+  Plus,
+  Minus,
+  F1,
+  PageUp,
+  PageDown,
+  Home,
+  End,
   Digit0,
   Digit1,
   Digit2,
@@ -42,6 +55,13 @@ enum class Key {
   Keypad7,
   Keypad8,
   Keypad9,
+};
+
+// The keys held with a key when it was pressed.
+struct KeyModifiers {
+  bool control = false;
+  bool shift = false;
+  bool operator==(const KeyModifiers&) const = default;
 };
 
 // The digit key n (0 to 9) of the main keyboard or of the keypad.

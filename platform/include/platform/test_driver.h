@@ -24,7 +24,7 @@ void moveMouse(Window& window, DevicePoint point);
 void releaseMouse(Window& window, MouseButton button, DevicePoint point);
 void clickMouse(Window& window, MouseButton button, DevicePoint point);
 // Pressed and released on the widget that has the keyboard focus, or on the window.
-void pressKey(Window& window, Key key);
+void pressKey(Window& window, Key key, KeyModifiers held = {});
 // The key pressed, held through repeats of the keyboard's auto-repeat, then released.
 void holdKey(Window& window, Key key, int repeats);
 // As a control's command, a window manager's close and a tick of the timer id.

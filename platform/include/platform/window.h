@@ -49,6 +49,8 @@ class WindowEvents {
   virtual void onCommand(Window& /*window*/, int /*id*/) {}
   // A key pressed while the window has the keyboard, once per press however long it is held.
   virtual void onKey(Window& /*window*/, Key /*key*/) {}
+  // The key with what was held with it; the key alone unless overridden.
+  virtual void onKey(Window& window, Key key, KeyModifiers /*held*/) { onKey(window, key); }
   virtual void afterEvent(Window& /*window*/) {}
 };
 

@@ -81,6 +81,9 @@ Text bestTimeText(bool english, int level, std::int32_t seconds);
 // Whether to play grid n afresh at another level, losing its moves.
 Text changeLevelText(bool english, int gridNumber, int level);
 
+// Every key of the game, one use a line.
+Text keysText(bool english);
+
 // What a load of another grid, or of the same one again, loses of the grid in play.
 Text unsavedMovesText(bool english, int gridNumber);
 

@@ -61,6 +61,8 @@ struct GameSession {
   // What a right click on mark (1 to 6, anything else none) of cell c does, by the options
   // of the state.
   void markCell(int c, int mark);
+  // Pencil mark (1 to 6) of cell c on or off, whatever the right-click options say.
+  void toggleMark(int c, int mark);
   // The given numbers again, without history, the grid's time from zero.
   void returnToGiven();
   // The next step a person could find on the grid in play, or the numbers that are wrong;

@@ -98,7 +98,8 @@ class MainWindow : public WindowEvents {
   void onButtonUp(Window& window, MouseButton button, DevicePoint point) override;
   void onTimer(Window& window, int id) override;
   void onCommand(Window& window, int id) override;
-  void onKey(Window& window, Key key) override;
+  using WindowEvents::onKey;
+  void onKey(Window& window, Key key, KeyModifiers held) override;
   void afterEvent(Window& window) override;
 
  private:
@@ -149,6 +150,11 @@ class MainWindow : public WindowEvents {
   // The keyboard's cell cursor.
   void moveCursor(CursorMove move);
   void eraseAtCursor();
+  // The hint's bubble with text, beside the board level with cell (0: the board's middle).
+  void showBubble(TextView text, int cell);
+  // The keys that stand for a command of the column or the rules screen (Ctrl+Z, F1, Page
+  // Down...); answers whether the key was one.
+  bool commandKey(Window& window, Key key, KeyModifiers held);
   // Pans until the cursor's cell shows in the window.
   void keepCursorInView();
   void showRowAndColumn(int cell);
@@ -194,6 +200,10 @@ class MainWindow : public WindowEvents {
   bool regionDirty_ = false;
   bool helpArmed_ = true;
   bool helpDue_ = false;
+  // A first start (no preferences file): the line that tells of H and F10 is due, or shows
+  // in the hint's bubble until the first key or click.
+  bool welcomeDue_ = false;
+  bool welcomeShown_ = false;
   // What the player must know of the files (one that could not be read, a saved game that
   // does not fit), until shown.
   std::vector<Text> notices_;

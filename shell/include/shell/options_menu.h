@@ -14,13 +14,14 @@ enum OptionId : int {
   kOptionClash = 2,
   kOptionCandidates = 3,
   kOptionCleanMarks = 4,
-  // Not options: the level menu, and a hint.
+  // Not options: the level menu, a hint and the keys of the game.
   kOptionLevel = 5,
   kOptionHint = 6,
+  kOptionKeys = 7,
 };
 
-// Every option, checked as the state has it, and on the playing screen the way to the level
-// menu and a hint.
+// Every option, checked as the state has it, on the playing screen the way to the level
+// menu and a hint, and the keys of the game.
 std::vector<MenuItem> optionsMenu(const ShellState& state);
 // The levels a grid can be played at, each item's id its level: the one in play checked, the
 // collection's own named as the grid's.

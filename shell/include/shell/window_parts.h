@@ -58,8 +58,10 @@ class TooltipPopup {
 class HintBubble {
  public:
   // Shows text with the popup's left edge at x and its middle at y, both on the screen, kept
-  // on a screen of that size: left of left when it does not fit right of x.
-  void show(TextView text, int x, int y, int left, int screenWidth, int screenHeight);
+  // on a screen of that size: left of left when it does not fit right of x, or when
+  // leftFirst and it fits there.
+  void show(TextView text, int x, int y, int left, int screenWidth, int screenHeight,
+            bool leftFirst = false);
   void hide();
   bool visible() const { return popup_ != nullptr && popup_->isVisible(); }
   const std::string& text() const { return text_; }
