@@ -45,6 +45,7 @@ class TintedCells {
   // Cell c and its peers: exactly the cells of the hexagons c is a corner of.
   TintedCells(const Grid& grid, int c, Colour colour) : colour_(colour) {
     if (c < 1 || c > grid.cellCount()) return;
+    target_ = c;
     cells_.push_back(c);
     for (int k = 0; k < kMaxPeers; ++k) {
       const int j = grid.peer(c, k);
@@ -65,10 +66,13 @@ class TintedCells {
   std::span<const int> cells() const { return cells_; }
   bool contains(int c) const { return std::ranges::find(cells_, c) != cells_.end(); }
   Colour colour() const { return colour_; }
+  // The colour of cell c among them: the pointer's own cell in the deeper target tint.
+  Colour colourOf(int c) const { return c == target_ ? kTargetFill : colour_; }
 
  private:
   std::vector<int> cells_;
   Colour colour_ = kTintFill;
+  int target_ = 0;
 };
 
 // The selection outlines' width in pixels; the clash and cursor lines are measured by it.
@@ -95,9 +99,10 @@ void drawTint(DrawingContext& context, const Board& board, const TintedCells& ti
   const Grid& grid = board.grid();
   const HexShape& shape = grid.hexagonShapeOf().shape;
   context.setPen(board.sizes().outlinePen, displayPalette().cellOutline);
-  context.setBrush(tinted.colour());
-  for (const int c : tinted.cells())
+  for (const int c : tinted.cells()) {
+    context.setBrush(tinted.colourOf(c));
     context.polygon(0, 0, cellTriangle(shape, grid.cellList().item(c)));
+  }
 }
 
 // A dark line twice the selection's width with a white line along its middle: a double
@@ -258,9 +263,10 @@ void drawMarks(DrawingContext& context, Surface& device, const Board& board,
   for (int c = 1; c <= grid.cellCount(); ++c) {
     if (!tinted.contains(c)) drawMarksOf(context, grid, sizes, c);
   }
-  context.font().setHalo(tinted.colour());
-  for (const int c : tinted.cells())
+  for (const int c : tinted.cells()) {
+    context.font().setHalo(tinted.colourOf(c));
     drawMarksOf(context, grid, sizes, c);
+  }
   context.font().setHalo(std::nullopt);
 }
 

@@ -187,6 +187,11 @@ void MainWindow::hover(DevicePoint point) {
   if (cell != hoverCell_) {
     hoverCell_ = cell;
     if (state_.tintHexagons) requestRedraw();
+    // The mouse has taken over: the outlines of cursor, hint and clash do not pile up.
+    if (cell != 0 && cursorCell_ != 0 && !cursorHidden_) {
+      cursorHidden_ = true;
+      requestRedraw();
+    }
   }
 }
 
@@ -240,7 +245,7 @@ void MainWindow::onKey(Window& window, Key key, KeyModifiers held) {
     // Shift and a digit of the main keyboard: that pencil mark, on the cursor's cell or the
     // one under the pointer.
     if (key == digitKey(n) && held.shift) {
-      const int cell = cursorCell_ != 0 ? cursorCell_ : hoverCell_;
+      const int cell = cursorCell_ != 0 && !cursorHidden_ ? cursorCell_ : hoverCell_;
       if (n >= 1 && cell != 0 && state_.screenMode == kPlayingScreen) {
         requestRedraw();
         session_.toggleMark(cell, n);
@@ -264,6 +269,17 @@ void MainWindow::onKey(Window& window, Key key, KeyModifiers held) {
     return;
   }
   if (state_.screenMode != kPlayingScreen) return;
+  const bool cursorKey = key == Key::Left || key == Key::Right || key == Key::Up ||
+                         key == Key::Down || key == Key::Space || key == Key::Enter ||
+                         key == Key::Delete || key == Key::Backspace || key == Key::M;
+  if (cursorKey && cursorHidden_ && cursorCell_ != 0) {
+    // Back where it was, before it acts: the cell a key plays on is always the one shown.
+    cursorHidden_ = false;
+    hoverCell_ = 0;
+    showRowAndColumn(cursorCell_);
+    requestRedraw();
+    return;
+  }
   switch (key) {
     case Key::Left:
       moveCursor(CursorMove::kLeft);

@@ -203,11 +203,12 @@ void MainWindow::paintBoard(Canvas& canvas, int width, int height) {
                                    : std::vector<OutlinedHexagon>{}};
   if (state_.screenMode == kPlayingScreen) {
     // The cell the player points at with the mouse, else the cursor's.
-    const int tinted = hoverCell_ != 0 ? hoverCell_ : cursorCell_;
+    const int cursor = shownCursorCell();
+    const int tinted = hoverCell_ != 0 ? hoverCell_ : cursor;
     paint.tintedCell = state_.tintHexagons ? tinted : 0;
     paint.clashCell = clashCell_;
     paint.clashHexagon = clashHexagon_;
-    paint.cursorCell = cursorCell_;
+    paint.cursorCell = cursor;
     if (hint_) {
       const bool wrong = hint_->kind == HintKind::kWrong;
       const bool corner = hint_->kind == HintKind::kStep &&
@@ -535,6 +536,7 @@ void MainWindow::forgetCellsOfGrid() {
   selection_ = {};
   hoverCell_ = 0;
   cursorCell_ = 0;
+  cursorHidden_ = false;
   clearClash();
 }
 

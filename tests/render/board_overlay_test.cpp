@@ -87,6 +87,7 @@ class OverlayPaint : public PaintFixture {
   Layer plain{1, 1};
 };
 
+// The cell's peers in the pale tint, the cell itself apart in the deeper one.
 TEST_F(OverlayPaint, TintFillsExactlyTheCellsOfTheCellsHexagons) {
   const int inner = cellAtPoint({0, 40});  // a corner of the origin: three full hexagons
   int outer = 1;                           // the topmost corner: two of its hexagons are partial
@@ -99,8 +100,11 @@ TEST_F(OverlayPaint, TintFillsExactlyTheCellsOfTheCellsHexagons) {
     const Layer page = paint(kBackground | kContent);
     for (int j = 1; j <= grid.cellCount(); ++j) {
       const bool inside = tinted.contains(j);
-      EXPECT_EQ(at(page, centreOf(grid, j)), inside ? kTintFill : at(plain, centreOf(grid, j)))
-          << "cell " << j << " tinting " << c;
+      // The cell itself in the deeper target tint, its peers in the pale one.
+      const Colour expected = j == c   ? kTargetFill
+                              : inside ? kTintFill
+                                       : at(plain, centreOf(grid, j));
+      EXPECT_EQ(at(page, centreOf(grid, j)), expected) << "cell " << j << " tinting " << c;
     }
     // Nothing changes outside the tinted triangles but the blend of their outlines' edges.
     for (const Point& p : changed(plain, page)) {

@@ -145,7 +145,11 @@ TEST_F(Keyboard, APointerOnACellTintsExactlyItsHexagons) {
   tinted[static_cast<std::size_t>(c)] = true;
   for (const int p : peersOf(c))
     tinted[static_cast<std::size_t>(p)] = true;
+  EXPECT_GT(near(c, kTargetFill, 6), 0) << "the cell itself, apart from its peers";
+  EXPECT_EQ(near(c, kTintFill, 4), 0);
+  tinted[static_cast<std::size_t>(c)] = false;
   for (int d = 1; d <= grid().cellCount(); ++d) {
+    if (d == c) continue;
     if (tinted[static_cast<std::size_t>(d)]) {
       EXPECT_GT(near(d, kTintFill, 6), 0) << d;
     } else {
@@ -158,14 +162,14 @@ TEST_F(Keyboard, APointerOnACellTintsExactlyItsHexagons) {
   other.show();
   testing::moveMouse(other, {20, 20});
   settle();
-  EXPECT_EQ(near(c, kTintFill, 6), 0) << "the pointer left";
+  EXPECT_EQ(near(c, kTargetFill, 6), 0) << "the pointer left";
 
   MenuAnswers menus;
   menus.queue(kOptionTint);
   key(Key::F10);
   testing::moveMouse(window(), cellPoint(c));
   settle();
-  EXPECT_EQ(near(c, kTintFill, 6), 0) << "the option is off";
+  EXPECT_EQ(near(c, kTargetFill, 6), 0) << "the option is off";
 }
 
 // A refused number rings the peer that holds it and outlines the hexagon they share, until
@@ -359,6 +363,29 @@ TEST_F(Keyboard, AStartWithAFileShowsNoWelcome) {
   writeBytes(kPreferences, "gri=2\r\n");
   start();
   EXPECT_FALSE(game->hintBubble().visible());
+}
+
+// The mouse on another cell hides the cursor's outline, so that it does not pile up with the
+// pointer's; the next key of the cursor brings it back where it was, without acting.
+TEST_F(Keyboard, ThePointerHidesTheCursorAndItsNextKeyBringsItBack) {
+  start();
+  key(Key::Left);
+  const int c = game->cursorCell();
+  ASSERT_NE(c, 0);
+  const int withCursor = pixelsNear(cellPoint(c), kCursorColour, 30);
+  int other = emptyCell();
+  if (other == c) other = emptyCell(other);
+  // From beside the board, so that the move is one wherever an earlier test left the pointer.
+  testing::moveMouse(window(), {1, 1});
+  testing::moveMouse(window(), cellPoint(other));
+  settle();
+  EXPECT_EQ(game->shownCursorCell(), 0);
+  EXPECT_LT(pixelsNear(cellPoint(c), kCursorColour, 30), withCursor) << "the outline hidden";
+
+  key(Key::Space);
+  EXPECT_EQ(game->shownCursorCell(), c);
+  EXPECT_EQ(grid().cellValue(c) == 0, grid().isGiven(c) ? false : true) << "shown, not played";
+  EXPECT_EQ(pixelsNear(cellPoint(c), kCursorColour, 30), withCursor);
 }
 
 }  // namespace

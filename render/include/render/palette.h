@@ -27,7 +27,10 @@ constexpr Colour kSelectionPrevious = 0x00FF00;
 constexpr Colour kSelectionOldest = 0x00A5FF;  // orange
 // Pale enough that every line, number and mark keeps its contrast over it, and far from
 // the cell fill's yellow so the tinted hexagons stand apart.
-constexpr Colour kTintFill = 0xFFE6C8;     // pale sky blue
+constexpr Colour kTintFill = 0xFFE6C8;  // pale sky blue
+// The cell itself, the one a click or the cursor's key would play, stands apart from its
+// peers in a deeper blue that still keeps a black number and blue marks readable.
+constexpr Colour kTargetFill = 0xF5CD9B;
 constexpr Colour kClashColour = 0x0000B4;  // dark red
 constexpr Colour kCursorColour = 0x000000;
 constexpr Colour kCursorCore = 0xFFFFFF;  // the white between the cursor's two lines

@@ -78,6 +78,8 @@ class MainWindow : public WindowEvents {
   const HexagonSelection& hexagonSelection() const { return selection_; }
   // The keyboard's cell, 0 before the first arrow.
   int cursorCell() const { return cursorCell_; }
+  // The cursor's cell as the board shows it: none while the mouse has taken over.
+  int shownCursorCell() const { return cursorHidden_ ? 0 : cursorCell_; }
   int cursorId() const { return cursorChoice_.lastId(); }
   const DrawingContext& screenContext() const { return screen_; }
   // Client coordinates of a board point, through the last layout.
@@ -221,6 +223,9 @@ class MainWindow : public WindowEvents {
   HexagonSelection selection_;
   int hoverCell_ = 0;   // the cell under the pointer
   int cursorCell_ = 0;  // the keyboard's cell, once an arrow has been pressed
+  // The pointer moved on the board since: the cursor's outline hides until the next key of
+  // the cursor, which brings it back where it was.
+  bool cursorHidden_ = false;
   int clashCell_ = 0;
   int clashHexagon_ = 0;
   std::optional<Hint> hint_;
