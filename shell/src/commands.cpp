@@ -63,9 +63,15 @@ void MainWindow::runCommand(int id) {
       session_.history.redoMove(session_.grid);
       requestRedraw();
       break;
-    case kIdBigger:
-      resize(std::min(state_.cellSize + kCellSizeStep, kMaxCellSize));
+    case kIdBigger: {
+      // Past the usual steps only while the window still fits the screen.
+      const int next = state_.cellSize + kCellSizeStep;
+      if (next <= kMaxCellSize ||
+          (next <= kLargestCellSize && fitsWithCellSize(layout_, state_.cellSize, next))) {
+        resize(next);
+      }
       break;
+    }
     case kIdSmaller:
       resize(std::max(state_.cellSize - kCellSizeStep, kMinCellSize));
       break;

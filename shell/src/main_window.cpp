@@ -120,12 +120,14 @@ void MainWindow::showToolbar(bool show) {
 }
 
 void MainWindow::refreshToolbarState() {
-  const ToolbarInputs in{.screenMode = state_.screenMode,
-                         .rulesPage = state_.rulesPage,
-                         .cellSize = state_.cellSize,
-                         .chronoEnabled = state_.chronoEnabled,
-                         .canUndo = session_.history.canUndo(),
-                         .canRedo = session_.history.canRedo()};
+  const ToolbarInputs in{
+      .screenMode = state_.screenMode,
+      .rulesPage = state_.rulesPage,
+      .cellSize = state_.cellSize,
+      .largerFits = fitsWithCellSize(layout_, state_.cellSize, state_.cellSize + kCellSizeStep),
+      .chronoEnabled = state_.chronoEnabled,
+      .canUndo = session_.history.canUndo(),
+      .canRedo = session_.history.canRedo()};
   controls_.apply(toolbarRefresh_.refresh(column_, in));
 }
 
@@ -148,6 +150,15 @@ void MainWindow::layoutWindow() {
   dropAllBuffers();
   layout_ =
       computeWindowLayout(session_.grid, layoutInput(), state_.boardOffsetX, state_.boardOffsetY);
+  // Past the usual steps the zoom lasts only while the window fits: a saved one on a smaller
+  // screen, or a window moved aside, comes back down as far as it must.
+  while (state_.cellSize > kMaxCellSize && (layout_.overflowX > 0 || layout_.overflowY > 0)) {
+    state_.cellSize -= kCellSizeStep;
+    applyCellSize(session_, state_.cellSize);
+    toolbarRefresh_.force();
+    layout_ =
+        computeWindowLayout(session_.grid, layoutInput(), state_.boardOffsetX, state_.boardOffsetY);
+  }
   state_.layoutValid = true;
   regionDirty_ = true;
   // The help notice comes once, with the first board too large for its window.

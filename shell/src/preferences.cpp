@@ -111,7 +111,7 @@ bool usablePosition(std::int32_t v) {
 // The zoom step nearest to v; a tie goes to the smaller step.
 int nearestCellSize(std::int32_t v) {
   int best = kMinCellSize;
-  for (int size = kMinCellSize; size <= kMaxCellSize; size += kCellSizeStep) {
+  for (int size = kMinCellSize; size <= kLargestCellSize; size += kCellSizeStep) {
     const std::int64_t distance = std::int64_t{v} - size;
     const std::int64_t bestDistance = std::int64_t{v} - best;
     if (std::abs(distance) < std::abs(bestDistance)) best = size;

@@ -124,12 +124,13 @@ std::vector<ControlChange> ToolbarRefresh::refresh(const ToolbarColumn& column,
   };
 
   if (!seen_ || forced_ || enabled != enabled_ || playing != playing_ ||
-      in.rulesPage != rulesPage_) {
+      in.rulesPage != rulesPage_ || in.largerFits != largerFits_) {
     seen_ = true;
     forced_ = false;
     enabled_ = enabled;
     playing_ = playing;
     rulesPage_ = in.rulesPage;
+    largerFits_ = in.largerFits;
     for (const ToolbarControl which :
          {kChrono, kHover, kLanguage, kGrid1, kGrid2, kGrid3, kGrid4, kGrid5}) {
       enable(which, enabled);
@@ -137,7 +138,8 @@ std::vector<ControlChange> ToolbarRefresh::refresh(const ToolbarColumn& column,
     enable(kRules, true);
     enable(kReturn, true);
     enable(kExit, true);
-    enable(kBigger, enabled && in.cellSize < kMaxCellSize);
+    enable(kBigger, enabled && (in.cellSize < kMaxCellSize ||
+                                (in.cellSize < kLargestCellSize && in.largerFits)));
     enable(kSmaller, enabled && in.cellSize > kMinCellSize);
     for (const ToolbarControl which : {kErase, kInfo, kFixed, kPause, kSave}) {
       enable(which, playing);

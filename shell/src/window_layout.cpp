@@ -2,6 +2,7 @@
 #include "shell/window_layout.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "hexagon/shape.h"
@@ -137,6 +138,16 @@ WindowPlacement mainWindowPlacement(const WindowLayout* layout, bool rulesScreen
     placement.height = std::max({in.columnHeight, layout->boardHeight, layout->panelHeight + 15});
   }
   return placement;
+}
+
+bool fitsWithCellSize(const WindowLayout& layout, int size, int nextSize) {
+  if (!layout.placed || size <= 0 || layout.overflowX > 0 || layout.overflowY > 0) return false;
+  const std::int64_t growth = nextSize - size;
+  const std::int64_t width =
+      layout.windowWidth + (layout.extentLeft + layout.extentRight) * growth / size;
+  const std::int64_t height =
+      layout.boardHeight + (layout.extentTop + layout.extentBottom) * growth / size;
+  return width <= layout.availableWidth && height <= layout.availableHeight;
 }
 
 void panByDrag(float& offsetX, float& offsetY, int dx, int dy, int hexagonSize) {

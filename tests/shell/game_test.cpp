@@ -390,6 +390,35 @@ TEST_F(Game, TheChronometerShowsEvenTheLongestTimesWholeInBothLanguages) {
   }
 }
 
+// "+" goes on past 70 while the window still fits the screen, and no further; "-" comes back
+// down to 40. A board already larger than the screen stops at 70.
+TEST_F(Game, TheZoomGoesPastSeventyWhileTheWindowFitsTheScreen) {
+  for (const int n : {1, 5}) {
+    // Grid 5 starts with a saved zoom its board cannot have on this screen.
+    writeBytes(kPreferences, "gri=" + std::to_string(n) + (n == 5 ? "\r\ntca=150\r\n" : "\r\n"));
+    start();
+    if (n == 5) EXPECT_EQ(state().cellSize, kMaxCellSize) << "back down to what fits";
+    for (int press = 0; press < 12; ++press)
+      command(kIdBigger);
+    const Rect outer = window().outerRect();
+    const int size = state().cellSize;
+    if (n == 1) {
+      EXPECT_GT(size, kMaxCellSize);
+      EXPECT_LE(size, kLargestCellSize);
+      EXPECT_LE(outer.x + outer.width, 800) << size;
+      EXPECT_LE(outer.y + outer.height, 800) << size;
+      EXPECT_FALSE(game->controls().button(ToolbarControl::kBigger)->isEnabled()) << size;
+    } else {
+      EXPECT_EQ(size, kMaxCellSize) << "a board past the screen already";
+    }
+    for (int press = 0; press < 12; ++press)
+      command(kIdSmaller);
+    EXPECT_EQ(state().cellSize, kMinCellSize);
+    game.reset();
+    testing::processEvents();
+  }
+}
+
 TEST_F(Game, TheSelectorStaysInsideTheColumnAtEveryZoomPannedOrNot) {
   // Near the right edge the board overflows the screen and can be panned.
   writeBytes(kPreferences, "left=640\r\n");

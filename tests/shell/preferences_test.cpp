@@ -170,8 +170,9 @@ TEST_F(PreferencesTest, ReadsEachSettingWithItsRules) {
       {"tca=45", 1, false, 40},
       {"tca=65", 1, false, 60},
       {"tca=70", 1, false, 70},
-      {"tca=1000", 1, false, 70},
-      {"tca=99999999999", 1, false, 70},
+      {"tca=1000", 1, false, 150},
+      {"tca=99999999999", 1, false, 150},
+      {"tca=114", 1, false, 110},
       {"tca=0", 1, false, 40},
       {"tca=-60", 1, false, 40},
       {"top=0", 1, false, 40, 60},
@@ -618,7 +619,7 @@ TEST_F(PreferencesTest, AnyBytesGiveAUsableStateThatASaveKeeps) {
     ASSERT_LE(state.currentGridNumber, 5) << round;
     ASSERT_EQ((state.cellSize - 40) % 10, 0) << round;
     ASSERT_GE(state.cellSize, 40) << round;
-    ASSERT_LE(state.cellSize, 70) << round;
+    ASSERT_LE(state.cellSize, 150) << round;
     ASSERT_GE(state.windowTop, 1) << round;
     ASSERT_LE(state.windowTop, 32767) << round;
     ASSERT_GE(state.windowLeft, 1) << round;

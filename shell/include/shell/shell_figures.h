@@ -14,9 +14,11 @@ constexpr int kVersionMinor = 6;
 // Stored under "vcr": the layout of the saved records.
 constexpr int kRecordVersion = 3;
 
-// Zoom steps of the board.
+// Zoom steps of the board: 40 to 70 always, then on to the largest while the window still
+// fits the screen.
 constexpr int kMinCellSize = 40;
 constexpr int kMaxCellSize = 70;
+constexpr int kLargestCellSize = 150;
 constexpr int kCellSizeStep = 10;
 
 // The main window: its place when no preferences say otherwise, and its size until the

@@ -25,7 +25,8 @@ struct ShellState {
   int selectedNumber = 1;
   // The language of every visible text; French when false.
   bool englishUi = false;
-  // The zoom step: kMinCellSize to kMaxCellSize by kCellSizeStep.
+  // The zoom step: kMinCellSize to kMaxCellSize by kCellSizeStep, and on to kLargestCellSize
+  // while the window fits the screen.
   int cellSize = kMinCellSize;
   // The screen position of the main window's top-left corner.
   int windowTop = kDefaultWindowTop;

@@ -119,6 +119,8 @@ struct ToolbarInputs {
   int screenMode = 1;
   int rulesPage = 1;
   int cellSize = 40;
+  // The window laid out one zoom step larger would still fit the screen.
+  bool largerFits = false;
   bool chronoEnabled = true;
   bool canUndo = false;
   bool canRedo = false;
@@ -138,6 +140,7 @@ class ToolbarRefresh {
   bool enabled_ = false;
   bool playing_ = false;
   int rulesPage_ = 0;
+  bool largerFits_ = false;
 };
 
 // The state a control ends in after the changes, starting from enabled and hidden.

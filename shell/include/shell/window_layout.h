@@ -96,6 +96,10 @@ struct WindowPlacement {
 WindowPlacement mainWindowPlacement(const WindowLayout* layout, bool rulesScreen,
                                     const LayoutInput& in);
 
+// Whether the window laid out with cells of size would still fit its available area with
+// cells of nextSize: the board grows with the cells, the column does not.
+bool fitsWithCellSize(const WindowLayout& layout, int size, int nextSize);
+
 // A drag of (dx, dy) board pixels moves the board with the mouse; the next layout clamps it.
 void panByDrag(float& offsetX, float& offsetY, int dx, int dy, int hexagonSize);
 
