@@ -397,7 +397,9 @@ TEST_F(Game, TheZoomGoesPastSeventyWhileTheWindowFitsTheScreen) {
     // Grid 5 starts with a saved zoom its board cannot have on this screen.
     writeBytes(kPreferences, "gri=" + std::to_string(n) + (n == 5 ? "\r\ntca=150\r\n" : "\r\n"));
     start();
-    if (n == 5) EXPECT_EQ(state().cellSize, kMaxCellSize) << "back down to what fits";
+    if (n == 5) {
+      EXPECT_EQ(state().cellSize, kMaxCellSize) << "back down to what fits";
+    }
     for (int press = 0; press < 12; ++press)
       command(kIdBigger);
     const Rect outer = window().outerRect();
