@@ -15,6 +15,7 @@ packages=(
   libx11-dev libxext-dev             # a look at the X server; window shapes in the X tests
   libxfixes-dev libxtst-dev          # the X tests: the cursor shown, a pointer moved by hand
   xvfb                               # the private X server the X tests start and stop
+  openbox                            # the window manager some X tests start on that server
   clang libclang-rt-14-dev           # the fuzz targets: clang with libFuzzer and the sanitizers
   librsvg2-bin                       # the icon's PNG sizes, rendered from its SVG by the build
   desktop-file-utils appstream       # the install test validates the desktop entry and metainfo

@@ -50,6 +50,7 @@ void MainWindow::onMouseLeave(Window& /*window*/) {
 
 void MainWindow::onButtonDown(Window& /*window*/, MouseButton button, DevicePoint point) {
   mouse_ = point;
+  if (pausedByPlayer_) resumeFromPause();
   if (button == MouseButton::Right) return;
   tooltip_.hide();
   press_ = point;
@@ -234,6 +235,7 @@ bool MainWindow::commandKey(Window& window, Key key, KeyModifiers held) {
 }
 
 void MainWindow::onKey(Window& window, Key key, KeyModifiers held) {
+  if (pausedByPlayer_) resumeFromPause();
   clearClash();  // any key is the player's next action
   if (key == Key::H && !held.control) {
     hintKey();

@@ -179,8 +179,9 @@ void MainWindow::pause() {
   session_.pauseForDialog();
   if (boxes_.ask(Question::kPause, messageOf(state_, MessageKind::kPauseQuestion))) {
     tooltip_.hide();
-    if (window_) window_->minimise();
+    pausedByPlayer_ = true;
     state_.minimizedPause = true;
+    if (window_) window_->startTimer(kMinimiseTimerId, kMinimiseDelayMs);
   }
   session_.resumeAfterDialog();
 }

@@ -66,6 +66,12 @@ GridLoad GameSession::loadGrid(int n) {
   hintsTaken = saved == nullptr || saved->isEmpty() ? 0 : state.gridHints[n - 1];
   savedState_ = encodeState(grid);
   savedGameMended_ = fit != StateFit::kFits;
+  if (saved == nullptr || saved->isEmpty()) {
+    // A grid played for the first time is saved as its fresh game, with its time, as ever;
+    // it is no move of this game's that another game's save should yield to.
+    state.savedGridStates.setPadded(n, savedState_);
+    file.takeAsRead(n, savedState_);
+  }
   return savedGameMended_ ? GridLoad::kSavedGameMended : GridLoad::kLoaded;
 }
 

@@ -272,6 +272,9 @@ void MainWindow::onTimer(Window& window, int id) {
     refreshChronoDisplay();
   } else if (id == kClashTimerId) {
     clearClash();
+  } else if (id == kMinimiseTimerId) {
+    window.stopTimer(kMinimiseTimerId);
+    if (pausedByPlayer_) window.minimise();
   } else if (id == kAfterPaintTimerId) {
     window.stopTimer(kAfterPaintTimerId);
     if (!iconShown_) {
@@ -327,9 +330,11 @@ void MainWindow::afterEvent(Window& window) {
     state_.redrawRequested = false;
     if (state_.showAllowed) window.invalidate();
   }
-  const bool minimised = window.isMinimised();
-  if (minimised != state_.minimizedPause) {
-    state_.minimizedPause = minimised;
+  // The player's pause holds even where no minimise happened (no window manager, or one
+  // that ignores it) or where the window manager restored the window on its own.
+  const bool paused = window.isMinimised() || pausedByPlayer_;
+  if (paused != state_.minimizedPause) {
+    state_.minimizedPause = paused;
     session_.updateChronometer();
   }
 }
@@ -351,6 +356,15 @@ void MainWindow::onMinimised(Window& /*window*/) {
 }
 
 void MainWindow::onRestored(Window& /*window*/) {
+  resumeFromPause();
+}
+
+void MainWindow::resumeFromPause() {
+  pausedByPlayer_ = false;
+  // The player clicked or typed in it, or it was restored: it shows. A minimise that no
+  // window manager carried out is taken back, so that the toolkit agrees and the next one
+  // is a change again.
+  if (window_ && window_->isMinimised()) window_->restore();
   state_.minimizedPause = false;
   session_.updateChronometer();
 }

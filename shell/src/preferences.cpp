@@ -629,6 +629,11 @@ PreferencesSave PreferencesFile::save(ShellState& state, GridStopwatches& stopwa
   return result;
 }
 
+void PreferencesFile::takeAsRead(int n, TextView state) {
+  if (!base_ || n < 1 || TextView(base_->states.item(n)).view() != "") return;
+  base_->states.setPadded(n, Text(state));
+}
+
 void setSaveHookForTesting(std::function<void()> hook) {
   saveHook() = std::move(hook);
 }

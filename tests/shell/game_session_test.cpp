@@ -197,7 +197,7 @@ TEST_F(GameSessionTest, ASavedGameThatDoesNotFitItsGridIsMendedAndSaid) {
   bytes[static_cast<std::size_t>(given - 1)] =
       static_cast<char>('A' + session.grid.cellValue(given) % 6);
   bytes[static_cast<std::size_t>(c - 1)] = static_cast<char>('A' + solutionOf(c) - 1);
-  session.state.savedGridStates.append(Text(bytes));
+  session.state.savedGridStates.setPadded(1, Text(bytes));
 
   EXPECT_EQ(session.loadGrid(1), GridLoad::kSavedGameMended);
   EXPECT_EQ(session.grid.cellValue(c), solutionOf(c));

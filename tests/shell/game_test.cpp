@@ -635,6 +635,10 @@ TEST_F(Game, PauseMinimisesAndStopsTheChronometerUntilRestored) {
   command(kIdPause);
   ASSERT_EQ(answers.shown().size(), 1U);
   EXPECT_EQ(answers.shown()[0].flags, kWarningQuestionFlags);
+  EXPECT_FALSE(stopwatch().running()) << "stopped at once";
+  // Minimised once the box has given the keyboard back.
+  testing::tickTimer(window(), kMinimiseTimerId);
+  settle();
   EXPECT_TRUE(window().isMinimised());
   EXPECT_TRUE(state().minimizedPause);
   EXPECT_FALSE(stopwatch().running());

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +34,7 @@
 #include "platform/geometry.h"
 #include "render/board.h"
 #include "render/palette.h"
+#include "shell/cell_cursor.h"
 #include "shell/game_session.h"
 #include "shell/left_panel.h"
 #include "shell/shell_figures.h"
@@ -358,7 +360,12 @@ std::vector<std::string> stateLines(const std::string& bytes, int n) {
   return lines;
 }
 
-using GameOnX = TempFolder;
+class GameOnX : public TempFolder {
+ public:
+  // For the helpers that play a whole scene.
+  std::filesystem::path folder() const { return native(""); }
+  std::string bytesOf(const std::string& name) const { return readBytes(name); }
+};
 
 TEST_F(GameOnX, ShowsTheBoardShapeTakesAClickAndEndsOnXAndYes) {
   const testing::XServer x;
@@ -728,6 +735,8 @@ TEST_F(GameOnX, HShowsAHintASecondHPlacesItAndUndoTakesItBack) {
   const Board board = boardOf(1, kLeft, kTop);
   ASSERT_TRUE(board.layout.placed);
   ASSERT_NE(board.hintNumber, 0);
+  // Not a first start: no line of welcome in the sentence's place.
+  writeBytes(kPreferencesFile, "gri=1\r\n");
   Program program(native(""), frenchEnvironment());
   ASSERT_TRUE(program.started());
   ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return shows(x, board); }));
@@ -735,11 +744,14 @@ TEST_F(GameOnX, HShowsAHintASecondHPlacesItAndUndoTakesItBack) {
 
   const DevicePoint cell = board.hintCell;
   const unsigned long green = onScreen(kHintColour);
-  // The sentence's frame, right of the board at the cell's height.
+  // The sentence's frame at the cell's height, on the side of the board nearer the cell:
+  // right of the board, or left of the window.
+  const int boardLeft = kLeft + kDx + board.layout.originX - board.layout.extentLeft;
   const int boardRight = kLeft + kDx + board.layout.originX + board.layout.extentRight;
+  const bool leftSide = cell.x - boardLeft < boardRight - cell.x;
   const auto bubbleShows = [&] {
     for (int dx = 0; dx < 40; ++dx) {
-      if (x.pixel(boardRight + dx, cell.y) == green) return true;
+      if (x.pixel(leftSide ? kLeft - 1 - dx : boardRight + dx, cell.y) == green) return true;
     }
     return false;
   };
@@ -789,6 +801,245 @@ TEST_F(GameOnX, WithoutADisplayItSaysSoAndFails) {
     lines.push_back(line);
   ASSERT_EQ(lines.size(), 1U);
   EXPECT_NE(lines[0].find("display"), std::string::npos) << lines[0];
+}
+
+// A window manager of the test's own on its private server, stopped with the test.
+class WindowManager {
+ public:
+  explicit WindowManager(const testing::XServer& x) {
+    std::string program = "openbox";
+    std::string option = "--sm-disable";
+    char* argv[] = {program.data(), option.data(), nullptr};
+    if (posix_spawnp(&pid_, program.c_str(), nullptr, nullptr, argv, environ) != 0) pid_ = 0;
+    running_ = pid_ != 0 && within(std::chrono::seconds(20), [&] {
+                 return !property(x, x.root(), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
+               });
+  }
+  ~WindowManager() {
+    if (pid_ == 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  WindowManager(const WindowManager&) = delete;
+  WindowManager& operator=(const WindowManager&) = delete;
+  bool running() const { return running_; }
+
+ private:
+  pid_t pid_ = 0;
+  bool running_ = false;
+};
+
+// The program's main window: the top-level window of process pid named after the game.
+::Window mainWindowOf(const testing::XServer& x, pid_t pid) {
+  XSetErrorHandler(ignoreError);
+  ::Window rootWindow = 0;
+  ::Window parent = 0;
+  ::Window* children = nullptr;
+  unsigned int count = 0;
+  ::Window found = None;
+  std::vector<::Window> pending{x.root()};
+  while (!pending.empty() && found == None) {
+    const ::Window w = pending.back();
+    pending.pop_back();
+    const std::vector<unsigned long> owner = property(x, w, "_NET_WM_PID", XA_CARDINAL);
+    char* name = nullptr;
+    if (owner.size() == 1 && owner[0] == static_cast<unsigned long>(pid) &&
+        XFetchName(x.display, w, &name) != 0 && name != nullptr) {
+      if (std::string(name) == "Q-I-RO-119") found = w;
+      XFree(name);
+    }
+    if (XQueryTree(x.display, w, &rootWindow, &parent, &children, &count) != 0) {
+      for (unsigned int i = 0; i < count; ++i)
+        pending.push_back(children[i]);
+      if (children != nullptr) XFree(children);
+    }
+  }
+  return found;
+}
+
+// Whether the window manager keeps window w iconic.
+bool iconic(const testing::XServer& x, ::Window w) {
+  const Atom state = XInternAtom(x.display, "WM_STATE", True);
+  if (state == None) return false;
+  const std::vector<unsigned long> items = property(x, w, "WM_STATE", state);
+  return !items.empty() && items[0] == IconicState;
+}
+
+// Asks the window manager to show window w again, as a task bar would.
+void activate(const testing::XServer& x, ::Window w) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = w;
+  event.xclient.message_type = XInternAtom(x.display, "_NET_ACTIVE_WINDOW", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = 2;  // from a pager
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(x.display, x.root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XSync(x.display, False);
+}
+
+// The seconds grid 1's chronometer had when the game saved, from the file.
+std::optional<int> savedSeconds(const std::string& bytes) {
+  const std::size_t at = bytes.find("\r\ntps1=");
+  if (at == std::string::npos) return std::nullopt;
+  return std::stoi(bytes.substr(at + 7));
+}
+
+// "P" and Yes, a wait of six seconds, then the window shown again: under a window manager
+// the window was iconic and is restored through it; without one, the player clicks it. The
+// saves before and after tell the chronometer's seconds: the wait is not among them.
+void pauseAndComeBack(GameOnX& test, const testing::XServer& x, bool windowManager) {
+  const Board board = boardOf(1, kLeft, kTop);
+  Program program(test.folder(), frenchEnvironment());
+  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return shows(x, board); }));
+  const ::Window window = mainWindowOf(x, program.pid());
+  ASSERT_NE(window, None);
+  const auto click = [&](ToolbarControl which) {
+    const DevicePoint at = board.centreOf(which);
+    x.clickAt(at.x, at.y);
+  };
+  // Each save renames a new file into place: its inode tells that it was written.
+  const auto inode = [&] {
+    struct stat info {};
+    return ::stat((test.folder() / kPreferencesFile).c_str(), &info) == 0 ? info.st_ino : 0;
+  };
+  const auto save = [&] {
+    const ino_t before = inode();
+    click(ToolbarControl::kSave);
+    EXPECT_TRUE(answerYes(x, program)) << "the save question";
+    std::optional<int> seconds;
+    EXPECT_TRUE(within(std::chrono::seconds(10), [&] {
+      seconds = savedSeconds(test.bytesOf(kPreferencesFile));
+      return inode() != before && seconds.has_value();
+    })) << test.bytesOf(kPreferencesFile);
+    return seconds.value_or(-100);
+  };
+  // A second or two on the chronometer, so that the file has a time line.
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  const int first = save();
+
+  click(ToolbarControl::kPause);
+  ASSERT_TRUE(answerYes(x, program)) << "the pause question";
+  if (windowManager) {
+    EXPECT_TRUE(within(std::chrono::seconds(10), [&] { return iconic(x, window); }))
+        << "minimised by the window manager";
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(6));
+  if (windowManager) {
+    activate(x, window);
+    ASSERT_TRUE(within(std::chrono::seconds(10), [&] { return !iconic(x, window); }));
+    ASSERT_TRUE(within(std::chrono::seconds(10), [&] { return shows(x, board); }));
+  } else {
+    const DevicePoint panel = board.panel();
+    x.clickAt(panel.x, panel.y);
+  }
+  const int second = save();
+  EXPECT_LT(second - first, 6) << "the six seconds of the pause were not counted";
+
+  // Shown again, the time runs on.
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  EXPECT_GT(save(), second);
+  EXPECT_EQ(endWithXAndYes(x, board, program), 0);
+}
+
+TEST_F(GameOnX, PauseStopsTheChronometerUntilTheWindowIsBackWithoutAWindowManager) {
+  const testing::XServer x;
+  ASSERT_NE(x.display, nullptr) << "no X server: this test runs under tests/with-xvfb.sh";
+  pauseAndComeBack(*this, x, false);
+}
+
+TEST_F(GameOnX, PauseMinimisesAndStopsTheChronometerUnderAWindowManager) {
+  const testing::XServer x;
+  ASSERT_NE(x.display, nullptr) << "no X server: this test runs under tests/with-xvfb.sh";
+  const WindowManager manager(x);
+  ASSERT_TRUE(manager.running()) << "openbox on the private server";
+  pauseAndComeBack(*this, x, true);
+}
+
+// A whole grid from the keyboard alone: the digits choose, the arrows move the cursor and
+// Space places; the congratulation takes the keyboard and Return answers it, then the offer
+// to save. On the way, Ctrl+Z takes a number back, and F1 and Escape go to the rules and back.
+TEST_F(GameOnX, AGridPlayedByTheKeyboardAloneToItsCongratulation) {
+  const testing::XServer x;
+  ASSERT_NE(x.display, nullptr) << "no X server: this test runs under tests/with-xvfb.sh";
+  const Board board = boardOf(1, kLeft, kTop);
+  Program program(native(""), frenchEnvironment());
+  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return shows(x, board); }));
+  // The pointer off the window, so that the first arrow starts from the board's middle.
+  x.pointerTo(kScreenWidth - 2, kScreenHeight - 2);
+  ASSERT_TRUE(within(std::chrono::seconds(10), [&] {
+    return keyboardHolder(x, program.pid()) == Holder::kOtherWindow;
+  })) << "the game's window has the keyboard";
+
+  GameSession session;
+  session.collection.fillCatalogue();
+  ASSERT_EQ(session.loadGrid(1), GridLoad::kLoaded);
+  session.board.setCellSizePx(kMinCellSize);
+  Grid& grid = session.grid;
+  grid.prepareForPlay();
+  const auto typeKey = [&](Key key) {
+    const std::map<Key, KeySym> symbols = {
+        {Key::Left, XK_Left}, {Key::Right, XK_Right}, {Key::Up, XK_Up}, {Key::Down, XK_Down}};
+    x.typeKey(symbols.at(key));
+  };
+  x.typeKey(XK_Left);
+  int at = centralCell(grid);
+  bool triedUndo = false;
+  for (const auto& [cell, number] : board.toPlay) {
+    const int c = grid.cellAt(cell.x - kLeft - kDx - board.layout.originX,
+                              kTop + kDy + board.layout.originY - cell.y);
+    ASSERT_NE(c, 0);
+    for (const Key key : arrowsBetween(grid, at, c))
+      typeKey(key);
+    at = c;
+    x.typeKey(XK_0 + number);
+    x.typeKey(XK_space);
+    ASSERT_TRUE(within(std::chrono::seconds(10), [&] { return playersPixels(x, cell) > 10; }))
+        << "the " << number << " placed by Space";
+    if (triedUndo) continue;
+    triedUndo = true;
+    XTestFakeKeyEvent(x.display, XKeysymToKeycode(x.display, XK_Control_L), True, CurrentTime);
+    x.typeKey(XK_z);
+    XTestFakeKeyEvent(x.display, XKeysymToKeycode(x.display, XK_Control_L), False, CurrentTime);
+    XSync(x.display, False);
+    ASSERT_TRUE(within(std::chrono::seconds(10), [&] { return playersPixels(x, cell) == 0; }))
+        << "Ctrl+Z takes it back";
+    x.typeKey(XK_F1);
+    ASSERT_TRUE(within(std::chrono::seconds(10), [&] { return !shows(x, board); }))
+        << "F1: the rules pages";
+    x.typeKey(XK_Escape);
+    ASSERT_TRUE(within(std::chrono::seconds(10), [&] { return shows(x, board); }))
+        << "Escape: the board again";
+    // The grid was loaded again: the cursor starts afresh from the board's middle.
+    x.typeKey(XK_Left);
+    for (const Key key : arrowsBetween(grid, centralCell(grid), c))
+      typeKey(key);
+    x.typeKey(XK_space);
+    ASSERT_TRUE(within(std::chrono::seconds(10), [&] { return playersPixels(x, cell) > 10; }));
+  }
+  ::Window congratulation = None;
+  ASSERT_TRUE(within(std::chrono::seconds(10), [&] {
+    congratulation = boxWithKeyboard(x, program.pid());
+    return congratulation != None;
+  })) << "the congratulation has the keyboard";
+  x.typeKey(XK_Return);
+  ASSERT_TRUE(within(std::chrono::seconds(10), [&] {
+    const ::Window box = boxWithKeyboard(x, program.pid());
+    return box != None && box != congratulation;
+  })) << "Return answered it: the offer to save";
+  x.typeKey(XK_n);
+  EXPECT_TRUE(within(std::chrono::seconds(10), [&] {
+    return boxWithKeyboard(x, program.pid()) == None;
+  })) << "No: no box left";
+  const DevicePoint exit = board.centreOf(ToolbarControl::kExit);
+  x.clickAt(exit.x, exit.y);
+  EXPECT_TRUE(within(std::chrono::seconds(10), [&] {
+    return boxWithKeyboard(x, program.pid()) != None;
+  })) << "the quit question";
+  EXPECT_TRUE(answerYes(x, program)) << "answered";
+  EXPECT_EQ(program.exitStatus(std::chrono::seconds(10)), 0);
 }
 
 }  // namespace

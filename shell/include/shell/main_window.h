@@ -152,6 +152,8 @@ class MainWindow : public WindowEvents {
   // The keyboard's cell cursor.
   void moveCursor(CursorMove move);
   void eraseAtCursor();
+  // The window is back in the player's hands: the pause of "P" ends.
+  void resumeFromPause();
   // The hint's bubble with text, beside the board level with cell (0: the board's middle).
   void showBubble(TextView text, int cell);
   // The keys that stand for a command of the column or the rules screen (Ctrl+Z, F1, Page
@@ -205,6 +207,9 @@ class MainWindow : public WindowEvents {
   // A first start (no preferences file): the line that tells of H and F10 is due, or shows
   // in the hint's bubble until the first key or click.
   bool welcomeDue_ = false;
+  // "P" answered Yes: the game stays paused, whatever the window manager makes of the
+  // minimise, until the window is restored or the player clicks or types in it.
+  bool pausedByPlayer_ = false;
   bool welcomeShown_ = false;
   // What the player must know of the files (one that could not be read, a saved game that
   // does not fit), until shown.

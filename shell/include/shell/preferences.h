@@ -126,6 +126,11 @@ class PreferencesFile {
   // written into state.
   PreferencesSave save(ShellState& state, GridStopwatches& stopwatches);
 
+  // Grid n, without a saved game when it was read, is now the fresh game whose state text is
+  // state: as good as what was read, so a save writes it (with its time) but counts it as no
+  // change of this game's.
+  void takeAsRead(int n, TextView state);
+
  private:
   Text path_;
   std::chrono::milliseconds lockWait_;

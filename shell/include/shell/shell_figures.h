@@ -53,6 +53,10 @@ constexpr int kSplashPictureId = 10;
 constexpr int kChronoTimerId = 1;
 // How long a refused number's blocking peer stays shown, unless the player acts first.
 constexpr int kClashTimerId = 3;
+// The minimise of a pause, once the question's box has given the keyboard back: a window
+// manager that sees the window activated after the minimise shows it again.
+constexpr int kMinimiseTimerId = 4;
+constexpr int kMinimiseDelayMs = 100;
 constexpr int kClashShownMs = 1500;
 constexpr int kChronoTimerPeriodMs = 200;
 
