@@ -92,7 +92,7 @@ long area(const QRect& r) {
 // Where a box of that size goes: centred over the owner and moved the least that keeps it
 // on the screen that shows most of the owner; centred on the primary screen when no screen
 // shows any of it.
-QPoint boxPosition(QSize size, const std::optional<QRect>& owner) {
+QPoint boxPosition(QSize size, const std::optional<QRect>& owner, bool beside) {
   const QScreen* screen = nullptr;
   long shown = 0;
   if (owner) {
@@ -109,8 +109,16 @@ QPoint boxPosition(QSize size, const std::optional<QRect>& owner) {
   if (screen == nullptr) return owner ? owner->center() : QPoint();
   const QRect room = screen->availableGeometry();
   const QPoint centre = over ? owner->center() : room.center();
-  const int x = std::max(room.left(), std::min(centre.x() - size.width() / 2,
-                                               room.left() + room.width() - size.width()));
+  int x = std::max(room.left(), std::min(centre.x() - size.width() / 2,
+                                         room.left() + room.width() - size.width()));
+  constexpr int kGap = 8;
+  if (over && beside) {
+    if (owner->right() + kGap + size.width() <= room.right()) {
+      x = owner->right() + kGap;
+    } else if (owner->left() - kGap - size.width() >= room.left()) {
+      x = owner->left() - kGap - size.width();
+    }
+  }
   const int y = std::max(room.top(), std::min(centre.y() - size.height() / 2,
                                               room.top() + room.height() - size.height()));
   return {x, y};
@@ -119,17 +127,18 @@ QPoint boxPosition(QSize size, const std::optional<QRect>& owner) {
 // A box that places itself once it knows its size, before the window system shows it.
 class PlacedBox : public QMessageBox {
  public:
-  explicit PlacedBox(std::optional<QRect> owner) : owner_(owner) {}
+  PlacedBox(std::optional<QRect> owner, bool beside) : owner_(owner), beside_(beside) {}
 
  protected:
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);  // sizes the box to its texts and buttons
     // With its frame, where the window system has told it yet.
-    move(boxPosition(frameGeometry().size(), owner_));
+    move(boxPosition(frameGeometry().size(), owner_, beside_));
   }
 
  private:
   std::optional<QRect> owner_;
+  bool beside_;
 };
 
 }  // namespace
@@ -139,7 +148,7 @@ int messageBox(std::string_view text, std::string_view caption, unsigned flags,
   if (answersHook != nullptr) return answersHook->answer(text, caption, flags, setting);
 
   ensureApplication();
-  PlacedBox box(ownerArea(setting.owner));
+  PlacedBox box(ownerArea(setting.owner), setting.beside);
   box.setWindowTitle(qtString(caption));
   box.setTextFormat(Qt::PlainText);  // a '<' in a message is a character, not markup
   box.setText(qtString(text));

@@ -27,7 +27,8 @@ Text messageOf(const ShellState& state, MessageKind kind, int gridNumber) {
 BoxSetting MessageBoxes::opening() const {
   if (beforeBox_) beforeBox_();
   return {.language = state_.englishUi ? BoxLanguage::kEnglish : BoxLanguage::kFrench,
-          .owner = owner_ ? owner_() : nullptr};
+          .owner = owner_ ? owner_() : nullptr,
+          .beside = beside_};
 }
 
 bool MessageBoxes::ask(Question question, TextView text) {

@@ -309,7 +309,9 @@ void MainWindow::afterPaintDialogs() {
   }
   if (solvedDue_) {
     solvedDue_ = false;
+    boxes_.setBesideWindow(true);
     session_.finishSolved(boxes_);
+    boxes_.setBesideWindow(false);
   }
   if (welcomeDue_ && state_.screenMode == kPlayingScreen && !hint_) {
     welcomeDue_ = false;

@@ -766,6 +766,11 @@ TEST_F(Game, ACompletedGridIsCelebratedAndSavedOnYes) {
   EXPECT_EQ(boxes[0].flags, kNoticeFlags);
   EXPECT_EQ(boxes[1].text, message(MessageKind::kSaveSolvedQuestion).view());
   EXPECT_EQ(boxes[1].flags, kGridQuestionFlags);
+  // Both beside the window, so that the solved board stays in sight; other boxes over it.
+  EXPECT_TRUE(boxes[0].setting.beside && boxes[1].setting.beside);
+  answers.queue(kAnswerNo);
+  command(kIdSave);
+  EXPECT_FALSE(takeBoxes().at(0).setting.beside);
   const std::string saved = readBytes(kPreferences);
   EXPECT_NE(saved.find("gv1:A=" + std::string(encodeState(grid()).view())), std::string::npos);
   EXPECT_FALSE(stopwatch().running());

@@ -958,13 +958,12 @@ TEST_F(GameOnX, PauseMinimisesAndStopsTheChronometerUnderAWindowManager) {
 }
 
 // A whole grid from the keyboard alone: the digits choose, the arrows move the cursor and
-// Space places; the congratulation takes the keyboard and Return answers it, then the offer
-// to save. On the way, Ctrl+Z takes a number back, and F1 and Escape go to the rules and back.
-TEST_F(GameOnX, AGridPlayedByTheKeyboardAloneToItsCongratulation) {
-  const testing::XServer x;
-  ASSERT_NE(x.display, nullptr) << "no X server: this test runs under tests/with-xvfb.sh";
+// Space places; the congratulation opens beside the board with the keyboard and Return
+// answers it, then the offer to save. On the way, Ctrl+Z takes a number back, and F1 and
+// Escape go to the rules and back.
+void playByKeyboardAlone(GameOnX& test, const testing::XServer& x) {
   const Board board = boardOf(1, kLeft, kTop);
-  Program program(native(""), frenchEnvironment());
+  Program program(test.folder(), frenchEnvironment());
   ASSERT_TRUE(program.started());
   ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return shows(x, board); }));
   // The pointer off the window, so that the first arrow starts from the board's middle.
@@ -1024,6 +1023,9 @@ TEST_F(GameOnX, AGridPlayedByTheKeyboardAloneToItsCongratulation) {
     congratulation = boxWithKeyboard(x, program.pid());
     return congratulation != None;
   })) << "the congratulation has the keyboard";
+  Rect box;
+  keyboardHolder(x, program.pid(), &box);
+  EXPECT_GE(box.x, board.window.x + board.window.width) << "beside the board, not over it";
   x.typeKey(XK_Return);
   ASSERT_TRUE(within(std::chrono::seconds(10), [&] {
     const ::Window box = boxWithKeyboard(x, program.pid());
@@ -1040,6 +1042,20 @@ TEST_F(GameOnX, AGridPlayedByTheKeyboardAloneToItsCongratulation) {
   })) << "the quit question";
   EXPECT_TRUE(answerYes(x, program)) << "answered";
   EXPECT_EQ(program.exitStatus(std::chrono::seconds(10)), 0);
+}
+
+TEST_F(GameOnX, AGridPlayedByTheKeyboardAloneToItsCongratulation) {
+  const testing::XServer x;
+  ASSERT_NE(x.display, nullptr) << "no X server: this test runs under tests/with-xvfb.sh";
+  playByKeyboardAlone(*this, x);
+}
+
+TEST_F(GameOnX, AGridPlayedByTheKeyboardAloneUnderAWindowManager) {
+  const testing::XServer x;
+  ASSERT_NE(x.display, nullptr) << "no X server: this test runs under tests/with-xvfb.sh";
+  const WindowManager manager(x);
+  ASSERT_TRUE(manager.running()) << "openbox on the private server";
+  playByKeyboardAlone(*this, x);
 }
 
 }  // namespace

@@ -46,6 +46,9 @@ struct BoxSetting {
   // screen when there is none or it is hidden, minimised or off every screen. Read when the
   // box opens only: the window may go while the box is open.
   const Window* owner = nullptr;
+  // Beside the owner rather than over it (right of it, else left, level with its middle)
+  // where its screen has room, so that what the window shows stays in sight.
+  bool beside = false;
 };
 
 // Shows a box, above the others and with the keyboard (Enter answers the default button,

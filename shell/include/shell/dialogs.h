@@ -39,6 +39,9 @@ class MessageBoxes : public Conversation {
   void play(Sound sound) override { playSound(sound); }
   // An information page with OK and Cancel: true for OK.
   bool page(TextView text);
+  // The boxes that follow open beside the window rather than over it (a solved board stays
+  // in sight), until set back.
+  void setBesideWindow(bool beside) { beside_ = beside; }
 
  private:
   // The setting of a box about to open.
@@ -47,6 +50,7 @@ class MessageBoxes : public Conversation {
   const ShellState& state_;
   std::function<const Window*()> owner_;
   std::function<void()> beforeBox_;
+  bool beside_ = false;
 };
 
 // Why the preferences file could not be read, in the language asked but for the system's
