@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <system_error>
+#include <unordered_set>
 #include <utility>
 
 #include "content/grid_collection.h"
@@ -352,13 +354,15 @@ BestTimes fasterOf(const BestTimes& a, const BestTimes& b) {
   return best;
 }
 
-// The file's user lines, then those of this game's that the file lost.
+// The file's user lines, then those of this game's that the file lost. A file may hold tens
+// of thousands of them: each is looked up once.
 TextList userLinesOfBoth(const TextList& mine, const TextList& now) {
+  std::unordered_set<std::string_view> held;
+  for (const Text& line : now)
+    held.insert(TextView(line).view());
   TextList lines = now;
   for (const Text& line : mine) {
-    const bool held = std::ranges::any_of(
-        now, [&](const Text& other) { return TextView(other).view() == TextView(line).view(); });
-    if (!held) lines.append(line);
+    if (!held.contains(TextView(line).view())) lines.append(line);
   }
   return lines;
 }
