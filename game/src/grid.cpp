@@ -27,11 +27,11 @@ void Grid::resetGrid(Levels levels) {
 void Grid::clearGridData() {
   centres_.clear();
   cells_.clear();
-  peerTable_.clear();
+  topology_ = Topology::empty();
+  hasPeerTable_ = false;
   cellLabels_.clear();
   partial_.clear();
   touching_.clear();
-  peerLines_.clear();
   links1_.clear();
   links2_.clear();
   holes_.clear();
@@ -116,8 +116,8 @@ Point Grid::hexagonCentre(int h) const {
 }
 
 int Grid::peer(int c, int k) const {
-  if (c < 1 || c >= std::ssize(peerTable_) || k < 0 || k >= kPeerSlots) return 0;
-  return peerTable_[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)];
+  const std::span<const int> peers = topology_->peers(c);
+  return k >= 0 && k < std::ssize(peers) ? peers[static_cast<std::size_t>(k)] : 0;
 }
 
 bool Grid::isAbVertex(TextView label) {

@@ -27,6 +27,7 @@ void Grid::deriveCells() {
   hexagonCount_ = hexagons_.count();
   partialCount_ = partial_.count();
   allHexagonCount_ = hexagonCount_ + partialCount_;
+  topology_ = Topology::build(cellLabels_, touching_, hexagons_);
   flags_.cellsDerived = true;
 }
 
@@ -103,46 +104,7 @@ void Grid::ensurePositions() {
 
 void Grid::ftbco() {
   deriveCells();
-  if (hasPeerTables()) return;
-  if (!flags_.peerListValid) {
-    peerLines_ = peerLines(cellLabels_);
-    flags_.peerListValid = true;
-  }
-  creatbco();
-}
-
-namespace {
-
-// The next comma-separated label of a peer line, without the blanks round it.
-std::string_view popLabel(std::string_view& rest) {
-  const std::size_t comma = rest.find(',');
-  std::string_view label = rest.substr(0, comma);
-  rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-  while (label.starts_with(' '))
-    label.remove_prefix(1);
-  while (label.ends_with(' '))
-    label.remove_suffix(1);
-  return label;
-}
-
-}  // namespace
-
-void Grid::creatbco() {
-  std::vector<PeerSlots> table(static_cast<std::size_t>(cellCount_) + 1, PeerSlots{});
-  for (const Text& line : peerLines_) {
-    std::string_view rest = line.view();
-    const int c = findCell(popLabel(rest));
-    if (c == 0) continue;
-    PeerSlots& slots = table[static_cast<std::size_t>(c)];
-    const auto first = slots.begin();
-    int used = 0;
-    while (!rest.empty() && used < kMaxPeers) {
-      const int p = findCell(popLabel(rest));
-      if (p != 0 && std::find(first, first + used, p) == first + used)
-        slots[static_cast<std::size_t>(used++)] = p;
-    }
-  }
-  peerTable_ = std::move(table);
+  hasPeerTable_ = true;
 }
 
 void Grid::ensureEdgeLines() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/number_set.h"
+#include "game/topology.h"
 #include "hexagon/hit_tests.h"
 #include "hexagon/shape.h"
 #include "text/numeric.h"
@@ -85,8 +86,6 @@ class Grid {
   void ftbco();
   void ensureEdgeLines();
   void ensureHoleLists();
-  // Rebuilds the peer table from the peer list.
-  void creatbco();
   // Everything play and a paint need, in order: the derived lists, the level and the moves
   // queued by a restored game. Run after every change; painting only reads.
   void prepareForPlay();
@@ -121,8 +120,11 @@ class Grid {
   int cellX(int c) const;
   int cellY(int c) const;
   Point hexagonCentre(int h) const;
-  // Slot k of cell c in the peer table.
+  // Peer k of cell c, in ascending order; 0 past the last.
   int peer(int c, int k) const;
+  // The board's structure as integers, from the derived cells on; shared, never changed.
+  const Topology& topology() const { return *topology_; }
+  std::shared_ptr<const Topology> sharedTopology() const { return topology_; }
   static bool isAbVertex(TextView label);
   bool isAbCell(int c) const;
   // "L3 C5" for row 3, column 5 with the separator " ".
@@ -149,7 +151,7 @@ class Grid {
   void setSolutionLoaded(bool loaded) { flags_.solutionLoaded = loaded; }
   bool hasHexagonTable() const { return !centres_.empty(); }
   bool hasCellArray() const { return !cells_.empty(); }
-  bool hasPeerTables() const { return !peerTable_.empty(); }
+  bool hasPeerTables() const { return hasPeerTable_; }
   GridLevels& levels() { return levels_; }
   const GridLevels& levels() const { return levels_; }
 
@@ -183,7 +185,8 @@ class Grid {
   Text name_;
   std::vector<Point> centres_;  // full hexagons, then partial ones
   std::vector<GridCell> cells_;
-  std::vector<PeerSlots> peerTable_;
+  std::shared_ptr<const Topology> topology_ = Topology::empty();
+  bool hasPeerTable_ = false;
   HexPolygon shape_;
   int hexagonCount_ = 0;
   int partialCount_ = 0;
@@ -199,7 +202,6 @@ class Grid {
   TextList partial_;
   TextList cellLabels_;
   TextList touching_;
-  TextList peerLines_;
   TextList links1_;
   TextList links2_;
   TextList holes_;
