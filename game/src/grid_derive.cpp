@@ -21,13 +21,22 @@ void Grid::deriveCells() {
   addCornersOf(hexagons_, cellLabels_);
   cellCount_ = cellLabels_.count();
   buildTouchingList();
-  // Hexagons closed by cells named one by one become full as well.
+  topology_ = Topology::build(cellLabels_, touching_);
+  // Hexagons closed by cells named one by one become full as well; those with three to
+  // five corners among the cells are partial.
+  hexagons_.clear();
   partial_.clear();
-  classifyHexagons(cellLabels_, touching_, hexagons_, partial_);
+  for (int u = 1; u <= topology_->unitCount(); ++u) {
+    const std::size_t corners = topology_->cellsOf(u).size();
+    if (corners == 6) {
+      hexagons_.append(touching_.item(u));
+    } else if (corners >= 3) {
+      partial_.append(touching_.item(u));
+    }
+  }
   hexagonCount_ = hexagons_.count();
   partialCount_ = partial_.count();
   allHexagonCount_ = hexagonCount_ + partialCount_;
-  topology_ = Topology::build(cellLabels_, touching_, hexagons_);
   flags_.cellsDerived = true;
 }
 

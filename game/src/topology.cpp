@@ -2,6 +2,8 @@
 #include "game/topology.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include "hexagon/labels.h"
 #include "hexagon/neighbourhood.h"
@@ -28,8 +30,7 @@ void flatten(const std::vector<std::vector<int>>& lists, std::vector<int>& start
 
 }  // namespace
 
-std::shared_ptr<const Topology> Topology::build(const TextList& cells, const TextList& touching,
-                                                const TextList& full) {
+std::shared_ptr<const Topology> Topology::build(const TextList& cells, const TextList& touching) {
   auto topology = std::make_shared<Topology>();
   Topology& t = *topology;
   const int n = cells.count();
@@ -39,15 +40,21 @@ std::shared_ptr<const Topology> Topology::build(const TextList& cells, const Tex
   std::vector<std::vector<int>> unitCells(at(units) + 1);
   std::vector<std::vector<int>> cellUnits(at(n) + 1);
   t.full_.assign(at(units) + 1, 0);
+  // Canonical labels are spelt one way, so an exact hash finds them faster than bisection.
+  std::unordered_map<std::string_view, int> indexOf;
+  indexOf.reserve(at(n));
+  for (int c = 1; c <= n; ++c)
+    indexOf.emplace(TextView(cells.item(c)).view(), c);
   for (int u = 1; u <= units; ++u) {
     const TextView label = touching.item(u);
     for (const Text& corner : cornersOf(label)) {
-      if (const int c = cells.findSorted(corner); c != 0) unitCells[at(u)].push_back(c);
+      if (const auto found = indexOf.find(corner.view()); found != indexOf.end())
+        unitCells[at(u)].push_back(found->second);
     }
     std::ranges::sort(unitCells[at(u)]);
     for (int c : unitCells[at(u)])
       cellUnits[at(c)].push_back(u);
-    if (full.findSorted(label) != 0 && unitCells[at(u)].size() == 6) {
+    if (unitCells[at(u)].size() == 6) {
       t.full_[at(u)] = 1;
       t.fullUnits_.push_back(u);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "hexagon/hex_path.h"
@@ -172,11 +173,17 @@ void holeAndBoundary(const TextList& full, const TextList& cells, TextList& hole
                      TextList& boundary) {
   holes.clear();
   boundary.clear();
+  // Canonical labels are spelt one way: an exact hash answers membership faster than
+  // bisection over the sorted cells.
+  std::unordered_set<std::string_view> isCell;
+  isCell.reserve(static_cast<std::size_t>(cells.count()));
+  for (const Text& c : cells)
+    isCell.insert(c.view());
   for (const Text& h : full) {
     const HexPath base = basePath(h);
     for (const Translation& m : tableMoves().secondRing) {
       Text corner = m.from(base);
-      if (cells.findSorted(corner) == 0) holes.append(std::move(corner));
+      if (!isCell.contains(corner.view())) holes.append(std::move(corner));
     }
   }
   holes.sortUnique();

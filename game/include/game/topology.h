@@ -19,10 +19,9 @@ namespace qiro {
 // range, gives an empty span, 0 or false.
 class Topology {
  public:
-  // cells and touching sorted as the grid keeps them; full are the hexagons whose six
-  // corners are all cells.
-  static std::shared_ptr<const Topology> build(const TextList& cells, const TextList& touching,
-                                               const TextList& full);
+  // cells and touching sorted as the grid keeps them; a hexagon whose six corners are all
+  // cells is full.
+  static std::shared_ptr<const Topology> build(const TextList& cells, const TextList& touching);
   // A board with no cells.
   static const std::shared_ptr<const Topology>& empty();
 
