@@ -39,13 +39,10 @@ std::string reasoning(const Hint& hint, bool english) {
                            " coins se partagent " + numbers +
                            ", qu'aucun autre coin de leur hexagone ne prend donc : ";
     case Technique::kHiddenPair:
-    case Technique::kHiddenTriple:
-      return english ? numbers + " fit only " +
-                           (hint.technique == Technique::kHiddenPair ? "two" : "three") +
-                           " corners of a hexagon, which take nothing else: "
-                     : numbers + " ne vont que dans " +
-                           (hint.technique == Technique::kHiddenPair ? "deux" : "trois") +
-                           " coins d'un hexagone, qui ne prennent rien d'autre : ";
+      return english ? numbers + " fit only two corners of a hexagon, which take nothing else: "
+                     : numbers +
+                           " ne vont que dans deux coins d'un hexagone, qui ne prennent "
+                           "rien d'autre : ";
     case Technique::kChain:
       return english ? "Any other number here leads, step by step, to a cell with no number "
                        "left: "

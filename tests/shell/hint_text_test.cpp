@@ -46,10 +46,10 @@ TEST(HintText, EachKindOfHintSaysWhatItFoundAndWhy) {
        "seul le 4 va ici.",
        "Two corners take 3 and 5 between them, so no other corner of their hexagon does: only "
        "4 fits here."},
-      {step(Technique::kHiddenTriple, Placement::kCorner, {1, 2, 6}),
-       "1, 2 et 6 ne vont que dans trois coins d'un hexagone, qui ne prennent rien d'autre : "
+      {step(Technique::kHiddenPair, Placement::kCorner, {1, 2}),
+       "1 et 2 ne vont que dans deux coins d'un hexagone, qui ne prennent rien d'autre : "
        "sur cet hexagone, le 4 ne va que dans ce coin.",
-       "1, 2 and 6 fit only three corners of a hexagon, which take nothing else: on this "
+       "1 and 2 fit only two corners of a hexagon, which take nothing else: on this "
        "hexagon, 4 fits only in this corner."},
       {wrong, "2 de vos nombres diff\xE8rent de la solution : ils sont entour\xE9s.",
        "2 of your numbers differ from the solution: they are ringed."},

@@ -2,7 +2,6 @@
 // it, with what proves it; or, first, the player's numbers that differ from the solution.
 #pragma once
 
-#include <array>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +11,8 @@ namespace qiro {
 
 // The reasoning a step needs, simplest first. A step is always a placement: the eliminations
 // of the harder techniques lead to a cell with one number left, or to a number with one
-// corner left in a full hexagon.
+// corner left in a full hexagon. The strategies behind them are a table in the same order
+// (game/hint_engine.h).
 enum class Technique {
   kLastCorner,     // a full hexagon's one empty corner takes the number it lacks
   kOnlyNumber,     // a cell whose peers leave one number
@@ -21,13 +21,16 @@ enum class Technique {
   kPair,           // two corners of a hexagon that take two numbers between them
   kTriple,         // three corners that take three numbers between them
   kHiddenPair,     // two numbers of a full hexagon that fit only the same two corners
-  kHiddenTriple,   // three numbers that fit only the same three corners
   kChain,          // the other numbers of a cell lead, step by step, to a cell with none
 };
-constexpr int kTechniqueCount = 9;
+// How many techniques there are, from the table.
+int techniqueCount();
 // As qiro-tool prints it: "last-corner", "only-number", "only-corner", "shared-corners",
-// "pair", "triple", "hidden-pair", "hidden-triple", "chain".
+// "pair", "triple", "hidden-pair", "chain".
 std::string_view techniqueName(Technique technique);
+// How hard a person finds it, for grading a grid by the steps it needs: 1 for the last
+// corner, rising with the techniques' order to 30 for a chain.
+int techniqueWeight(Technique technique);
 
 enum class HintKind {
   kStep,    // a number a person can find: cell, number, technique and the proof
@@ -74,14 +77,14 @@ struct Hint {
 // The next hint for the grid's position: its values (given and the player's; pencil marks
 // play no part). The grid must be prepared for play with its solution loaded. Never guesses,
 // and never proposes a number that differs from the solution.
-Hint nextHint(Grid& grid);
+Hint nextHint(const Grid& grid);
 
 // What following the hints to the end did to a grid: each step and each reveal placed.
 struct HintRun {
   int steps = 0;
   int reveals = 0;
-  std::array<int, kTechniqueCount> uses{};  // steps per technique, in the enum's order
-  bool solved = false;  // false when some player's number is wrong, or a reveal has none
+  std::vector<int> uses;  // steps per technique, in the enum's order
+  bool solved = false;    // false when some player's number is wrong, or a reveal has none
   // The hardest technique of the steps, when there was one.
   bool anySteps() const { return steps > 0; }
   Technique hardest() const;
