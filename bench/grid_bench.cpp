@@ -13,8 +13,6 @@ void readAndPrepare(benchmark::State& state) {
   for (auto _ : state) {
     grid.setfromgrivecdef(definition);
     grid.prepareForPlay();
-    grid.ftbco();
-    grid.ensureHoleLists();
     benchmark::DoNotOptimize(grid.cellCount());
   }
   state.counters["cells"] = grid.cellCount();

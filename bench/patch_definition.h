@@ -34,8 +34,6 @@ inline TextList patchDefinition(int radius) {
 // allow (given ones too when `givens` is set: every first of three), and the empty
 // cells carrying the numbers they still allow as pencil marks.
 inline void fillHalfway(Grid& grid, bool givens) {
-  grid.ensureCellRecords();
-  grid.ftbco();
   for (int c = 1; c <= grid.cellCount(); ++c) {
     if (c % 3 == 0) continue;
     recomputeAllowed(grid);

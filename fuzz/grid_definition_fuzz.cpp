@@ -36,9 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   grid.setRotation(60 * (shape % 6));
   grid.setHexagonSize(20 + 10 * ((shape / 6) % 8));
   grid.prepareForPlay();
-  grid.ftbco();
-  grid.ensureEdgeLines();
-  grid.ensureHoleLists();
   grid.computeMarkTable();
   const Box box = grid.boundingBox();
   check(box.left <= box.right);

@@ -25,10 +25,11 @@ void Grid::resetGrid(Levels levels) {
 }
 
 void Grid::clearGridData() {
-  centres_.clear();
-  cells_.clear();
   topology_ = Topology::empty();
-  hasPeerTable_ = false;
+  position_ = PlayPosition();
+  cellPoints_.assign(1, Point{});
+  centres_.assign(1, Point{});
+  touchingCentres_.assign(1, Point{});
   cellLabels_.clear();
   partial_.clear();
   touching_.clear();
@@ -38,14 +39,10 @@ void Grid::clearGridData() {
   boundary_.clear();
   solutionMap_.clear();
   hasSolution_ = false;
-  flags_ = GridFlags{};
+  solutionLoaded_ = false;
   // The counts follow the lists that remain.
-  cellCount_ = 0;
   partialCount_ = 0;
   allHexagonCount_ = hexagonCount_;
-  touchingCount_ = 0;
-  maxRow_ = 0;
-  maxColumn_ = 0;
 }
 
 void Grid::setName(TextView name) {
@@ -57,15 +54,15 @@ int Grid::findCell(TextView label) const {
 }
 
 GridCell* Grid::cellRecord(int c) {
-  return namesCell(c) ? &cells_[static_cast<std::size_t>(c)] : nullptr;
+  return position_.cell(c);
 }
 
 const GridCell* Grid::cellRecord(int c) const {
-  return namesCell(c) ? &cells_[static_cast<std::size_t>(c)] : nullptr;
+  return position_.cell(c);
 }
 
 int Grid::cellValue(int c) const {
-  return fieldOf(c, &GridCell::value);
+  return position_.value(c);
 }
 
 void Grid::setCellValue(int c, int n) {
@@ -73,21 +70,19 @@ void Grid::setCellValue(int c, int n) {
 }
 
 bool Grid::isGiven(int c) const {
-  return fieldOf(c, &GridCell::given);
+  return position_.isGiven(c);
 }
 
 bool Grid::cellIsEmpty(int c) const {
-  const GridCell* cell = cellRecord(c);
-  return cell != nullptr && cell->value <= 0;
+  return position_.isEmpty(c);
 }
 
 bool Grid::cellIsFilled(int c) const {
-  const GridCell* cell = cellRecord(c);
-  return cell != nullptr && cell->value > 0;
+  return position_.isFilled(c);
 }
 
 NumberSet Grid::allowedSet(int c) const {
-  return fieldOf(c, &GridCell::allowed);
+  return position_.allowed(c);
 }
 
 void Grid::setAllowedSet(int c, NumberSet s) {
@@ -95,7 +90,7 @@ void Grid::setAllowedSet(int c, NumberSet s) {
 }
 
 NumberSet Grid::marksOf(int c) const {
-  return fieldOf(c, &GridCell::marks);
+  return position_.marks(c);
 }
 
 void Grid::setMarks(int c, NumberSet s) {
@@ -103,11 +98,11 @@ void Grid::setMarks(int c, NumberSet s) {
 }
 
 int Grid::cellX(int c) const {
-  return fieldOf(c, &GridCell::x);
+  return namesCell(c) ? cellPoints_[static_cast<std::size_t>(c)].x : 0;
 }
 
 int Grid::cellY(int c) const {
-  return fieldOf(c, &GridCell::y);
+  return namesCell(c) ? cellPoints_[static_cast<std::size_t>(c)].y : 0;
 }
 
 Point Grid::hexagonCentre(int h) const {
@@ -130,19 +125,18 @@ bool Grid::isAbCell(int c) const {
 
 Text Grid::cellName(int c, bool withColumn, TextView separator) const {
   Text name;
-  const GridCell* cell = cellRecord(c);
-  if (cell == nullptr) return name;
-  name.assign("L", numberText(cell->row), separator);
+  if (!namesCell(c)) return name;
+  name.assign("L", numberText(topology_->row(c)), separator);
   if (withColumn) {
-    name.append("C", numberText(cell->column));
+    name.append("C", numberText(topology_->column(c)));
   } else {
-    name.append("-P", numberText(cell->column));
+    name.append("-P", numberText(topology_->column(c)));
   }
   return name;
 }
 
 bool Grid::allFilled() const {
-  for (int c = 1; c <= cellCount_; ++c) {
+  for (int c = 1; c <= cellCount(); ++c) {
     if (!cellIsFilled(c)) return false;
   }
   return true;

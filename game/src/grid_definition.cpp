@@ -27,7 +27,7 @@ void Grid::setfromgrivecdef(const TextList& definition) {
   }
   cellLabels_.sortUnique();
   hexagons_.sortUnique();
-  deriveCells();
+  derive();
 }
 
 }  // namespace qiro

@@ -10,30 +10,17 @@ namespace qiro {
 void Grid::setHexagonSize(int size) {
   hexagonSize_ = size;
   buildPolygon(shape_, hexagonSize_, rotation_);
-  invalidatePositions();
+  computePositions();
 }
 
 void Grid::setRotation(int degrees) {
   rotation_ = degrees;
   buildPolygon(shape_, hexagonSize_, rotation_);
-  invalidatePositions();
+  computePositions();
 }
 
-void Grid::invalidatePositions() {
-  for (GridCell& cell : cells_) {
-    cell.x = 0;
-    cell.y = 0;
-  }
-  for (Point& centre : centres_)
-    centre = Point{};
-  flags_.positionsValid = false;
-}
-
-std::vector<Point> Grid::cellPoints() const {
-  std::vector<Point> points;
-  for (int c = 1; namesCell(c); ++c)
-    points.push_back({cellX(c), cellY(c)});
-  return points;
+std::span<const Point> Grid::cellPoints() const {
+  return std::span<const Point>(cellPoints_).subspan(1);
 }
 
 Box Grid::boundingBox() const {
@@ -83,13 +70,9 @@ int Grid::anyHexagonAt(int x, int y) const {
                               hexagonSize_, x, y);
 }
 
-int Grid::touchingHexagonAt(int x, int y) {
-  ensureTouchingList();
-  std::vector<Point> centres;
-  centres.reserve(static_cast<std::size_t>(touchingCount_));
-  for (const Text& hexagon : touching_)
-    centres.push_back(hexagonPosition(shape_.shape, hexagon));
-  return ::qiro::touchingHexagonAt(centres, hexagonSize_, x, y);
+int Grid::touchingHexagonAt(int x, int y) const {
+  return ::qiro::touchingHexagonAt(centreRange(touchingCentres_, 1, touchingCount()), hexagonSize_,
+                                   x, y);
 }
 
 }  // namespace qiro

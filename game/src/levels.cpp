@@ -19,7 +19,6 @@ constexpr LevelRow kLevels[] = {{1, 75}, {2, 80}, {3, 85}, {4, 90}, {5, 95}, {6,
 // Solution and clue of every cell from the solution map; a cell without an entry has
 // neither and is not given.
 void loadSolution(Grid& grid) {
-  grid.ensureCellRecords();
   for (int c = 1; c <= grid.cellCount(); ++c) {
     if (GridCell* cell = grid.cellRecord(c)) {
       cell->solution = 0;
@@ -84,7 +83,6 @@ int shapeOffsetOf(const Grid& grid) {
 }
 
 bool levelSevenPossible(Grid& grid) {
-  if (!grid.hasCellArray()) return false;
   bool has120 = false;
   bool has100 = false;
   for (int c = 1; c <= grid.cellCount(); ++c) {
@@ -143,7 +141,7 @@ void applyLevel(Grid& grid) {
   }
   // A freshly loaded solution must reach the cells even if the threshold is unchanged.
   bool force = false;
-  if (!grid.flags().solutionLoaded) {
+  if (!grid.solutionLoaded()) {
     loadSolution(grid);
     force = true;
   }

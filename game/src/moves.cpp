@@ -30,7 +30,6 @@ int peerHolding(const Grid& grid, int cell, int n) {
 // 0 for none. Two cells on one edge share two hexagons: one of the board's own hexagons
 // is shown rather than one beyond its rim, the first in list order among equals.
 int sharedHexagon(Grid& grid, int a, int b) {
-  grid.ensureTouchingList();
   const TextList& cells = grid.cellList();
   const Text* labelA = cells.item(a);
   const Text* labelB = cells.item(b);
@@ -73,7 +72,6 @@ std::span<const Tone> tonesFor(PlayOutcome outcome) {
 }
 
 void recomputeAllowed(Grid& grid) {
-  grid.ftbco();
   const int n = grid.cellCount();
   for (int c = 1; c <= n; ++c)
     grid.setAllowedSet(c, kAllNumbers);
@@ -91,8 +89,6 @@ void recomputeAllowed(Grid& grid) {
 }
 
 void runPostLoadSteps(Grid& grid) {
-  grid.ensureCellRecords();
-  grid.ftbco();
   recomputeAllowed(grid);
 }
 

@@ -16,18 +16,17 @@ long squared(long v) {
 }  // namespace
 
 int cellBeside(const Grid& grid, int c, CursorMove move) {
-  const GridCell* from = grid.cellRecord(c);
-  if (from == nullptr) return 0;
+  if (grid.cellRecord(c) == nullptr) return 0;
+  const Topology& topology = grid.topology();
   int best = c;
   long bestScore = std::numeric_limits<long>::max();
   int bestRowGap = std::numeric_limits<int>::max();
   for (int d = 1; d <= grid.cellCount(); ++d) {
-    const GridCell* to = grid.cellRecord(d);
-    if (d == c || to == nullptr) continue;
-    const long dx = to->x - from->x;
-    const long dy = to->y - from->y;  // upward
+    if (d == c) continue;
+    const long dx = grid.cellX(d) - grid.cellX(c);
+    const long dy = grid.cellY(d) - grid.cellY(c);  // upward
     if (move == CursorMove::kLeft || move == CursorMove::kRight) {
-      if (to->row != from->row) continue;
+      if (topology.row(d) != topology.row(c)) continue;
       if ((move == CursorMove::kRight) != (dx > 0) || dx == 0) continue;
       const long score = std::labs(dx);
       if (score < bestScore) {
@@ -37,7 +36,8 @@ int cellBeside(const Grid& grid, int c, CursorMove move) {
       continue;
     }
     // Rows count from the top: up is a smaller row number.
-    const int rowGap = move == CursorMove::kUp ? from->row - to->row : to->row - from->row;
+    const int rowGap = move == CursorMove::kUp ? topology.row(c) - topology.row(d)
+                                               : topology.row(d) - topology.row(c);
     if (rowGap <= 0) continue;
     const long score = squared(dx) + squared(dy);
     if (rowGap < bestRowGap || (rowGap == bestRowGap && score < bestScore)) {
@@ -56,19 +56,17 @@ int centralCell(const Grid& grid) {
   int bottom = left;
   int top = right;
   for (int c = 1; c <= grid.cellCount(); ++c) {
-    const GridCell* cell = grid.cellRecord(c);
-    left = std::min(left, cell->x);
-    right = std::max(right, cell->x);
-    bottom = std::min(bottom, cell->y);
-    top = std::max(top, cell->y);
+    left = std::min(left, grid.cellX(c));
+    right = std::max(right, grid.cellX(c));
+    bottom = std::min(bottom, grid.cellY(c));
+    top = std::max(top, grid.cellY(c));
   }
   const long mx = (static_cast<long>(left) + right) / 2;
   const long my = (static_cast<long>(bottom) + top) / 2;
   int best = 1;
   long bestScore = std::numeric_limits<long>::max();
   for (int c = 1; c <= grid.cellCount(); ++c) {
-    const GridCell* cell = grid.cellRecord(c);
-    const long score = squared(cell->x - mx) + squared(cell->y - my);
+    const long score = squared(grid.cellX(c) - mx) + squared(grid.cellY(c) - my);
     if (score < bestScore) {
       bestScore = score;
       best = c;

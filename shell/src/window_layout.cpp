@@ -53,9 +53,8 @@ bool WindowRegionShape::contains(int x, int y) const {
 WindowLayout computeWindowLayout(Grid& grid, const LayoutInput& in, float& offsetX,
                                  float& offsetY) {
   WindowLayout layout;
-  grid.ensurePositions();
   // No grid loaded: there is no board to lay out.
-  if (!grid.hasHexagonTable() || grid.hexagonCount() == 0) return layout;
+  if (grid.hexagonCount() == 0) return layout;
   layout.placed = true;
 
   const int dx = in.clientDx;

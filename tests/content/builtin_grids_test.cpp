@@ -21,7 +21,6 @@ Grid gridOfEntry(const BuiltinGrid& entry) {
   Grid grid;
   grid.setfromgrivecdef(definitionTokensOf(plainLinesOf(entry)));
   grid.prepareForPlay();  // the solution and clues in the cells, as in play
-  grid.ftbco();
   return grid;
 }
 
@@ -124,7 +123,6 @@ TEST(BuiltinGrids, SelectableGridsGrowAndOfferAHoleAndAClosedHexagon) {
     Grid grid = gridOfEntry(builtinGrids()[i]);
     EXPECT_GT(grid.cellCount(), cellsBefore) << builtinGrids()[i].key;
     cellsBefore = grid.cellCount();
-    grid.ensureHoleLists();
     hole = hole || grid.holeList().isNotEmpty();
     closed = closed || shapeOffsetOf(grid) == 0;
   }
@@ -135,7 +133,6 @@ TEST(BuiltinGrids, SelectableGridsGrowAndOfferAHoleAndAClosedHexagon) {
   // left column of 80 pixels and a frame of 8 pixels with a 31-pixel caption.
   Grid largest = gridOfEntry(builtinGrids()[4]);
   largest.setHexagonSize(40);
-  largest.ensurePositions();
   const Box box = largest.boundingBox();
   EXPECT_LE(80 + (box.right - box.left) + 2 * 8, 1280 - 60);
   EXPECT_LE((box.top - box.bottom) + 31 + 8, 1024 - 60 - 30);

@@ -25,8 +25,6 @@ inline Grid gridOf(const char* tokens) {
   Grid grid;
   grid.setfromgrivecdef(definitionOf(tokens));
   grid.prepareForPlay();
-  grid.ftbco();
-  grid.ensureHoleLists();
   return grid;
 }
 

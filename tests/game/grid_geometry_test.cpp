@@ -16,10 +16,6 @@ TEST(GridGeometry, RotationMovesPositionsAndKeepsTheCells) {
   const MarkTable marks = grid.markTable();
 
   grid.setRotation(90);
-  EXPECT_FALSE(grid.flags().positionsValid);
-  EXPECT_EQ(grid.cellX(c), 0);
-  EXPECT_EQ(grid.hexagonCentre(2), (Point{}));
-  grid.prepareForPlay();
   // At rotation 90, A is (0, 40) and B (-35, 20).
   EXPECT_EQ(grid.cellX(c), -11);
   EXPECT_EQ(grid.cellY(c), 20);

@@ -33,8 +33,8 @@ TEST(Grid, OneHexagonGivesSixNumberedCellsWithRowsColumnsAndPositions) {
     const Expected& e = cells[c - 1];
     const GridCell& cell = *grid.cellRecord(c);
     EXPECT_EQ(grid.findCell(e.label), c);
-    EXPECT_EQ(cell.row, e.row) << e.label;
-    EXPECT_EQ(cell.column, e.column) << e.label;
+    EXPECT_EQ(grid.topology().row(c), e.row) << e.label;
+    EXPECT_EQ(grid.topology().column(c), e.column) << e.label;
     EXPECT_EQ(grid.cellX(c), e.x) << e.label;
     EXPECT_EQ(grid.cellY(c), e.y) << e.label;
     EXPECT_EQ(cell.value, 0);
@@ -180,8 +180,6 @@ TEST(Grid, CellsKeepTheirStateWhileTheGridIsPreparedAgain) {
   grid.cellRecord(3)->marks = 5;
   EXPECT_TRUE(grid.allFilled());
   grid.prepareForPlay();
-  grid.ftbco();
-  grid.ensureHoleLists();
   EXPECT_TRUE(grid.allFilled());
   EXPECT_TRUE(grid.isGiven(2));
   EXPECT_EQ(grid.cellRecord(3)->marks, 5);
@@ -208,7 +206,7 @@ TEST(Grid, ReadingADefinitionReplacesTheGridBefore) {
   EXPECT_EQ(labelsOf(grid.hexagonList()), Labels{"F"});
   EXPECT_EQ(grid.cellCount(), 6);
   EXPECT_TRUE(grid.solutionMap().isEmpty());
-  EXPECT_FALSE(grid.hasPeerTables());
+  EXPECT_EQ(grid.topology().cellCount(), 6);
   EXPECT_EQ(grid.name().view(), "demo");
 }
 
@@ -221,7 +219,7 @@ TEST(Grid, ResetEmptiesTheGridAndMayPutTheLevelsBack) {
   EXPECT_EQ(grid.cellCount(), 0);
   EXPECT_EQ(grid.hexagonCount(), 0);
   EXPECT_TRUE(grid.hexagonList().isEmpty());
-  EXPECT_FALSE(grid.hasCellArray());
+  EXPECT_EQ(grid.position().cellCount(), 0);
   EXPECT_FALSE(grid.hasSolution());
   EXPECT_TRUE(grid.name().isEmpty());
   EXPECT_EQ(grid.rotation(), 0);

@@ -159,7 +159,7 @@ TEST(Levels, ApplyingTheSameLevelAgainKeepsThePlayersNumbers) {
   plain.prepareForPlay();
   EXPECT_EQ(plain.cellValue(2), 4);
   EXPECT_TRUE(givensOf(plain).empty());
-  EXPECT_FALSE(plain.flags().solutionLoaded);
+  EXPECT_FALSE(plain.solutionLoaded());
 }
 
 TEST(Levels, DifficultyPercentageTakesEffectAtTheNextApplication) {

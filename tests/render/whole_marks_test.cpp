@@ -79,7 +79,6 @@ TEST(WholeMarks, NoLineCoversAMarkOrACentreDotOnAnyBuiltInGridAtAnyZoom) {
         DrawingContext context;
         context.setUpScreenPage(96, page.width(), page.height(), originX, originY, &canvas);
         PaintState state;
-        grid.ensureTouchingList();
         constexpr Colour kColours[] = {kSelectionOldest, kSelectionPrevious, kSelectionNewest};
         for (int i = 1; i <= grid.touchingCount(); ++i)
           state.outlines.push_back({i, kColours[i % 3]});

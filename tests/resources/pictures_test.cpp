@@ -127,7 +127,6 @@ TEST(PicturePlans, ShowTheNumbersThePagesTalkAbout) {
   for (std::size_t board = 0; board < picturePlan(5).boards.size(); ++board) {
     Grid& grid = plannedGrid(5, board);
     EXPECT_EQ(emptyCells(grid), grid.cellCount()) << board;
-    grid.ensureHoleLists();
     holes += grid.holeList().count();
   }
   EXPECT_GT(holes, 0);

@@ -22,25 +22,26 @@ TEST(CellCursor, ArrowsFollowTheRowsAndReachEveryCell) {
     ASSERT_EQ(session.loadGrid(n), GridLoad::kLoaded);
     const Grid& grid = session.grid;
     for (int c = 1; c <= grid.cellCount(); ++c) {
-      const GridCell& from = *grid.cellRecord(c);
+      const int row = grid.topology().row(c);
+      const int x = grid.cellX(c);
       const int right = cellBeside(grid, c, CursorMove::kRight);
       const int left = cellBeside(grid, c, CursorMove::kLeft);
       for (const int side : {left, right}) {
-        EXPECT_EQ(grid.cellRecord(side)->row, from.row) << c;
+        EXPECT_EQ(grid.topology().row(side), row) << c;
       }
       if (right != c) {
-        EXPECT_GT(grid.cellX(right), from.x) << c;
+        EXPECT_GT(grid.cellX(right), x) << c;
       }
       if (left != c) {
-        EXPECT_LT(grid.cellX(left), from.x) << c;
+        EXPECT_LT(grid.cellX(left), x) << c;
       }
       const int up = cellBeside(grid, c, CursorMove::kUp);
       const int down = cellBeside(grid, c, CursorMove::kDown);
       if (up != c) {
-        EXPECT_EQ(grid.cellRecord(up)->row, from.row - 1) << c;
+        EXPECT_EQ(grid.topology().row(up), row - 1) << c;
       }
       if (down != c) {
-        EXPECT_EQ(grid.cellRecord(down)->row, from.row + 1) << c;
+        EXPECT_EQ(grid.topology().row(down), row + 1) << c;
       }
     }
     std::vector<bool> seen(static_cast<std::size_t>(grid.cellCount()) + 1, false);

@@ -559,7 +559,6 @@ TEST_F(PreferencesTest, TheLongestStateOfEveryBuiltinGridSurvivesASave) {
   for (const BuiltinGrid& entry : builtinGrids()) {
     Grid grid;
     grid.setfromgrivecdef(definitionTokensOf(plainLinesOf(entry)));
-    grid.ensureCellRecords();
     ASSERT_GT(grid.cellCount(), 0) << entry.key;
     for (int c = 1; c <= grid.cellCount(); ++c) {
       grid.setCellValue(c, 0);

@@ -23,7 +23,6 @@ int runCollectionCommand(ToolArguments args, std::istream& /*in*/, std::ostream&
   for (const BuiltinGrid& entry : builtinGrids()) {
     Grid grid;
     grid.setfromgrivecdef(definitionTokensOf(plainLinesOf(entry)));
-    grid.ensureCellRecords();
     out << "entry " << entry.key << " level=" << entry.level
         << " lines=" << entry.storedLines.size() << " cells=" << grid.cellCount()
         << " hexagons=" << grid.hexagonCount() << '\n';

@@ -23,9 +23,9 @@ void printList(std::ostream& out, std::string_view keyword, const TextList& list
 
 void printCell(std::ostream& out, const Grid& grid, int c) {
   const std::string_view label = labelOf(grid.cellList(), c);
-  const GridCell* cell = grid.cellRecord(c);
-  out << "cell " << c << " \"" << label << "\" row=" << cell->row << " column=" << cell->column
-      << " x=" << cell->x << " y=" << cell->y << " peers=";
+  out << "cell " << c << " \"" << label << "\" row=" << grid.topology().row(c)
+      << " column=" << grid.topology().column(c) << " x=" << grid.cellX(c) << " y=" << grid.cellY(c)
+      << " peers=";
   for (int k = 0; k < kMaxPeers && grid.peer(c, k) != 0; ++k)
     out << (k > 0 ? "," : "") << grid.peer(c, k);
   Text solution;
@@ -60,8 +60,6 @@ void printGrid(std::ostream& out, const Grid& grid) {
 // Everything the printout shows, at the hexagon size the grid has.
 void deriveAll(Grid& grid) {
   grid.prepareForPlay();
-  grid.ftbco();
-  grid.ensureHoleLists();
 }
 
 }  // namespace

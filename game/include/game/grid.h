@@ -1,11 +1,14 @@
-// Grid: one board's model: its definition, cells and hexagons, and the tables derived
-// from them on demand.
+// Grid: one board's model: its definition, the lists and the topology derived from it when
+// it is read, the geometry at the current size and rotation, and the position in play.
 #pragma once
 
 #include <array>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "game/number_set.h"
+#include "game/position.h"
 #include "game/topology.h"
 #include "hexagon/hit_tests.h"
 #include "hexagon/shape.h"
@@ -15,18 +18,8 @@
 
 namespace qiro {
 
-struct GridCell {
-  int x = 0;  // centre, relative to the board origin, y upward
-  int y = 0;
-  int row = 0;     // 1 at the top
-  int column = 0;  // 1 at the left
-  int value = 0;   // 0 when empty
-  NumberSet allowed = 0;
-  NumberSet marks = 0;
-  bool given = false;
-  int solution = 0;  // 0 when the grid gives none
-  int clue = 0;      // percentage
-};
+// A cell's record is its state of play.
+using GridCell = CellState;
 
 // Per cell: twelve slots for its peers, packed to the front, and three for a second
 // neighbour relation that this game leaves empty.
@@ -46,17 +39,6 @@ struct GridLevels {
   int shownLevel = 0;
 };
 
-// One flag per derived item; clearing one makes the next request rebuild the item.
-struct GridFlags {
-  bool cellsDerived = false;
-  bool touchingValid = false;
-  bool positionsValid = false;
-  bool edgeLinesValid = false;
-  bool holeListsValid = false;
-  bool peerListValid = false;
-  bool solutionLoaded = false;
-};
-
 // Cells and hexagons are numbered from 1 in the plain order of their labels; the saved
 // game depends on that numbering. Entry 0 of every table exists and names nothing. A
 // cell or hexagon number that names nothing reads as 0 (or false) and changes nothing.
@@ -68,29 +50,22 @@ class Grid {
   // their start values.
   enum class Levels { kKeep, kToStart };
   void resetGrid(Levels levels);
-  // Drops every derived list and table and the solution; the definition and hexagon
-  // lists stay.
-  void clearGridData();
 
   void setName(TextView name);
-  // Reads a definition into the hexagon list, cell list and solution map, then derives
-  // the cells.
+  // Reads a definition into the hexagon list, cell list and solution map, and derives at
+  // once everything the board is: cells, hexagons, topology, line lists, fresh cell records
+  // and their positions.
   void setfromgrivecdef(const TextList& definition);
 
-  // Each runs only while its item is missing or invalid, after what it depends on.
-  void deriveCells();
-  void ensureTouchingList();
-  void ensureHexagonTable();
-  void ensureCellRecords();
-  void ensurePositions();
-  void ftbco();
-  void ensureEdgeLines();
-  void ensureHoleLists();
-  // Everything play and a paint need, in order: the derived lists, the level and the moves
-  // queued by a restored game. Run after every change; painting only reads.
+  // Kept while callers move to the eager derivation: everything is derived when read.
+  void ensureTouchingList() const {}
+  void ensureCellRecords() const {}
+  void ftbco() const {}
+  // Everything play and a paint need after a change of level or a restored game: the level,
+  // then the moves queued by a restored game. Painting only reads.
   void prepareForPlay();
 
-  // Geometry. Either change moves every position, so both invalidate them.
+  // Geometry. Either change moves every position, computed again at once.
   void setHexagonSize(int size);
   void setRotation(int degrees);
   const HexPolygon& hexagonShapeOf() const { return shape_; }
@@ -105,7 +80,7 @@ class Grid {
   int markAt(int c, int x, int y) const;
   int hexagonAt(int x, int y) const;
   int anyHexagonAt(int x, int y) const;
-  int touchingHexagonAt(int x, int y);
+  int touchingHexagonAt(int x, int y) const;
 
   int findCell(TextView label) const;
   int cellValue(int c) const;
@@ -136,22 +111,22 @@ class Grid {
   const GridCell* cellRecord(int c) const;
 
   const Text& name() const { return name_; }
-  int cellCount() const { return cellCount_; }
+  int cellCount() const { return topology_->cellCount(); }
   int hexagonCount() const { return hexagonCount_; }
   int partialCount() const { return partialCount_; }
   int allHexagonCount() const { return allHexagonCount_; }
-  int touchingCount() const { return touchingCount_; }
+  int touchingCount() const { return topology_->unitCount(); }
   int hexagonSize() const { return hexagonSize_; }
   int rotation() const { return rotation_; }
-  int maxRow() const { return maxRow_; }
-  int maxColumn() const { return maxColumn_; }
+  int maxRow() const { return topology_->maxRow(); }
+  int maxColumn() const { return topology_->maxColumn(); }
   bool hasSolution() const { return hasSolution_; }
-  const GridFlags& flags() const { return flags_; }
   // The level code records whether the solution is in the cells.
-  void setSolutionLoaded(bool loaded) { flags_.solutionLoaded = loaded; }
-  bool hasHexagonTable() const { return !centres_.empty(); }
-  bool hasCellArray() const { return !cells_.empty(); }
-  bool hasPeerTables() const { return hasPeerTable_; }
+  bool solutionLoaded() const { return solutionLoaded_; }
+  void setSolutionLoaded(bool loaded) { solutionLoaded_ = loaded; }
+  // The state of play, read and written as a whole (a saved game, a trial).
+  const PlayPosition& position() const { return position_; }
+  PlayPosition& position() { return position_; }
   GridLevels& levels() { return levels_; }
   const GridLevels& levels() const { return levels_; }
 
@@ -170,34 +145,27 @@ class Grid {
   TextList& replayQueue() { return replayQueue_; }
 
  private:
-  // A field of cell c's record, or its zero value when c names no record.
-  template <typename T>
-  T fieldOf(int c, T GridCell::*field) const {
-    const GridCell* cell = cellRecord(c);
-    return cell != nullptr ? cell->*field : T{};
-  }
-  bool namesCell(int c) const { return c >= 1 && c <= cellCount_ && c < std::ssize(cells_); }
-  void buildTouchingList();
-  void computeRowsAndColumns();
-  void invalidatePositions();
-  std::vector<Point> cellPoints() const;
+  bool namesCell(int c) const { return position_.namesCell(c); }
+  void clearGridData();
+  void derive();
+  void computePositions();
+  std::span<const Point> cellPoints() const;
 
   Text name_;
-  std::vector<Point> centres_;  // full hexagons, then partial ones
-  std::vector<GridCell> cells_;
   std::shared_ptr<const Topology> topology_ = Topology::empty();
-  bool hasPeerTable_ = false;
+  PlayPosition position_;
+  // At the current size and rotation: cells, full hexagons then partial ones, and every
+  // touching hexagon; entry 0 unused.
+  std::vector<Point> cellPoints_{1};
+  std::vector<Point> centres_{1};
+  std::vector<Point> touchingCentres_{1};
   HexPolygon shape_;
   int hexagonCount_ = 0;
   int partialCount_ = 0;
   int allHexagonCount_ = 0;
-  int cellCount_ = 0;
-  int touchingCount_ = 0;
   int hexagonSize_ = 40;
   int rotation_ = 0;
   GridLevels levels_;
-  int maxRow_ = 0;
-  int maxColumn_ = 0;
   TextList hexagons_;
   TextList partial_;
   TextList cellLabels_;
@@ -209,7 +177,7 @@ class Grid {
   TextList solutionMap_;
   TextList replayQueue_;
   bool hasSolution_ = false;
-  GridFlags flags_;
+  bool solutionLoaded_ = false;
   MarkTable markTable_;
 };
 
