@@ -2,6 +2,7 @@
 // hexagons, peers, the lines the painter draws, holes and the outer boundary.
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -70,19 +71,43 @@ void chain(TextList& lines) {
 
 }  // namespace
 
+namespace {
+
+// Appends labels to a list that will be sorted, each canonical label once: neighbouring
+// hexagons share corners, so most labels come two or three times, and dropping them here
+// is cheaper than sorting them.
+class OnceEach {
+ public:
+  explicit OnceEach(TextList& list) : list_(list) {
+    for (const Text& item : list)
+      seen_.insert(std::string(item.view()));
+  }
+  void append(TextView label) {
+    if (seen_.insert(std::string(label.view())).second) list_.append(label);
+  }
+
+ private:
+  TextList& list_;
+  std::unordered_set<std::string> seen_;
+};
+
+}  // namespace
+
 void addCornersOf(const TextList& hexagons, TextList& cells) {
+  OnceEach once(cells);
   for (const Text& h : hexagons) {
     for (const Text& c : cornersOf(h))
-      cells.append(c);
+      once.append(c);
   }
   cells.sortUnique();
 }
 
 TextList touchingHexagons(const TextList& cells) {
   TextList touching;
+  OnceEach once(touching);
   for (const Text& c : cells) {
     for (const Text& h : hexagonsAroundCorner(c))
-      touching.append(h);
+      once.append(h);
   }
   touching.sortUnique();
   return touching;
@@ -179,11 +204,12 @@ void holeAndBoundary(const TextList& full, const TextList& cells, TextList& hole
   isCell.reserve(static_cast<std::size_t>(cells.count()));
   for (const Text& c : cells)
     isCell.insert(c.view());
+  OnceEach once(holes);
   for (const Text& h : full) {
     const HexPath base = basePath(h);
     for (const Translation& m : tableMoves().secondRing) {
-      Text corner = m.from(base);
-      if (!isCell.contains(corner.view())) holes.append(std::move(corner));
+      const Text corner = m.from(base);
+      if (!isCell.contains(corner.view())) once.append(corner);
     }
   }
   holes.sortUnique();

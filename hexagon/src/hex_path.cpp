@@ -53,29 +53,28 @@ void parsePath(HexPath& path, TextView text) {
 
 void normalise(HexPath& path) {
   if (path.normalised) return;
+  // Cancelling opposite steps and merging steps 120 degrees apart keeps the walk's end and
+  // leaves it as the one pair of neighbouring directions whose cone holds that end. So
+  // sum the steps in a basis of A and B and find the cone: no loop over the steps.
+  static constexpr std::array<int, kDirections> kX = {1, 0, -1, -1, 0, 1};
+  static constexpr std::array<int, kDirections> kY = {0, 1, 1, 0, -1, -1};
   auto& s = path.steps;
-  for (bool changed = true; changed;) {
-    changed = false;
-    // Opposite steps cancel.
-    for (std::size_t i = 0; i < 3; ++i) {
-      const int n = std::min(s[i], s[i + 3]);
-      if (n > 0) {
-        s[i] -= n;
-        s[i + 3] -= n;
-        changed = true;
-      }
-    }
-    // Steps 120 degrees apart make one step in the direction between them.
-    for (std::size_t i = 0; i < kDirections; ++i) {
-      const std::size_t j = (i + 2) % kDirections;
-      const std::size_t k = (i + 1) % kDirections;
-      const int n = std::min(s[i], s[j]);
-      if (n > 0) {
-        s[i] -= n;
-        s[j] -= n;
-        s[k] += n;
-        changed = true;
-      }
+  long x = 0;
+  long y = 0;
+  for (std::size_t d = 0; d < kDirections; ++d) {
+    x += static_cast<long>(s[d]) * kX[d];
+    y += static_cast<long>(s[d]) * kY[d];
+  }
+  s = {};
+  for (std::size_t i = 0; i < kDirections; ++i) {
+    const std::size_t j = (i + 1) % kDirections;
+    // Consecutive directions form a basis of determinant 1.
+    const long a = x * kY[j] - y * kX[j];
+    const long b = kX[i] * y - kY[i] * x;
+    if (a >= 0 && b >= 0) {
+      s[i] = static_cast<int>(a);
+      s[j] = static_cast<int>(b);
+      break;
     }
   }
   path.normalised = true;

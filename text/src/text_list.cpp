@@ -120,6 +120,16 @@ int TextList::firstNotBefore(TextView s) const {
 }
 
 void TextList::sort() {
+  // Without lower-case letters, equal items are the same bytes and the plain order is the
+  // byte order: a plain sort of the bytes gives the same list, several times faster. Grid
+  // labels, sorted by the thousand when a board is read, are such lists.
+  const auto hasLower = [](const Text& t) {
+    return std::ranges::any_of(t.view(), [](char c) { return c >= 'a' && c <= 'z'; });
+  };
+  if (std::ranges::none_of(items_, hasLower)) {
+    std::ranges::sort(items_, [](const Text& a, const Text& b) { return a.view() < b.view(); });
+    return;
+  }
   // The order of repeated sorted insertion, each item placed before the items equal to
   // it: a stable sort of the reversed list. Callers may observe that equal items come
   // out reversed.
