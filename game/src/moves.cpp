@@ -5,7 +5,6 @@
 #include <array>
 #include <vector>
 
-#include "hexagon/neighbourhood.h"
 
 namespace qiro {
 
@@ -24,32 +23,6 @@ int peerHolding(const Grid& grid, int cell, int n) {
     if (p != 0 && grid.cellValue(p) == n) return p;
   }
   return 0;
-}
-
-// The entry of the touching-hexagon list of a hexagon with both cells among its corners,
-// 0 for none. Two cells on one edge share two hexagons: one of the board's own hexagons
-// is shown rather than one beyond its rim, the first in list order among equals.
-int sharedHexagon(Grid& grid, int a, int b) {
-  const TextList& cells = grid.cellList();
-  const Text* labelA = cells.item(a);
-  const Text* labelB = cells.item(b);
-  if (labelA == nullptr || labelB == nullptr) return 0;
-  const TextList aroundB = hexagonsAroundCorner(*labelB);
-  int best = 0;
-  bool bestIsFull = false;
-  for (const Text& h : hexagonsAroundCorner(*labelA)) {
-    // Three hexagons, in no sorted order.
-    if (std::ranges::none_of(aroundB, [&h](const Text& g) { return g.equalsIgnoreCase(h); }))
-      continue;
-    const int entry = grid.touchingList().findSorted(h);
-    if (entry == 0) continue;
-    const bool full = grid.hexagonList().findSorted(h) != 0;
-    if (best == 0 || (full && !bestIsFull) || (full == bestIsFull && entry < best)) {
-      best = entry;
-      bestIsFull = full;
-    }
-  }
-  return best;
 }
 
 }  // namespace
@@ -128,7 +101,7 @@ PlayResult playCurrent(Grid& grid, MoveHistory& history, int cell, int number,
       result.outcome = PlayOutcome::kMarksCleared;
     } else if (const int blocker = peerHolding(grid, cell, number); blocker != 0) {
       result.blockingCell = blocker;
-      result.sharedHexagon = sharedHexagon(grid, cell, blocker);
+      result.sharedHexagon = grid.topology().sharedUnit(cell, blocker);
     }
   } else if (grid.isGiven(cell)) {
     result.outcome = PlayOutcome::kPicked;

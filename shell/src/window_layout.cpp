@@ -50,7 +50,7 @@ bool WindowRegionShape::contains(int x, int y) const {
   return titleStub.contains(x, y) || column.contains(x, y) || board.contains(x, y);
 }
 
-WindowLayout computeWindowLayout(Grid& grid, const LayoutInput& in, float& offsetX,
+WindowLayout computeWindowLayout(const Grid& grid, const LayoutInput& in, float& offsetX,
                                  float& offsetY) {
   WindowLayout layout;
   // No grid loaded: there is no board to lay out.

@@ -42,6 +42,9 @@ const Fixture kFixtures[] = {
     {Technique::kSharedCorners, "310000052000450123641003", "316514652316453123641523", 11},
     {Technique::kPair, "063010004000030060005000", "563412364235132461245315", 24},
     {Technique::kTriple, "100002064001020401004000", "153652364521326451634142", 23},
+    // Only a hexagon with all six corners empty can hold a hidden pair that no pair or
+    // triple finds first: here the middle one.
+    {Technique::kHiddenPair, "002000102500000003520064", "412335162541362543521364", 8},
     {Technique::kChain, "020024501240540000001014", "625324531246543126351614", 17},
 };
 
@@ -76,8 +79,9 @@ TEST(Hints, EachTechniqueIsTheSimplestStepOfItsFixture) {
       EXPECT_EQ(hint.placement, Placement::kCell);
       EXPECT_EQ(hint.numbers.size(), 5U);  // every other number is a peer's
     }
-    if (f.technique == Technique::kPair || f.technique == Technique::kTriple) {
-      EXPECT_EQ(hint.numbers.size(), f.technique == Technique::kPair ? 2U : 3U);
+    if (f.technique == Technique::kPair || f.technique == Technique::kTriple ||
+        f.technique == Technique::kHiddenPair) {
+      EXPECT_EQ(hint.numbers.size(), f.technique == Technique::kTriple ? 3U : 2U);
     }
     if (f.technique == Technique::kChain) {
       // It starts from a number the cell cannot take and ends where nothing is left.

@@ -29,7 +29,7 @@ bool fillRandomly(const Puzzle& puzzle, std::vector<int>& values, std::mt19937& 
   for (int c = 1; c <= puzzle.cellCount(); ++c) {
     if (values[at(c)] != 0) continue;
     NumberSet free = kAllNumbers;
-    for (int p : puzzle.peers[at(c)]) {
+    for (const int p : puzzle.board().peers(c)) {
       if (values[at(p)] != 0) free &= allButNumberSet(values[at(p)]);
     }
     const int k = bitCount(free);
@@ -146,7 +146,6 @@ std::optional<Design> designGrid(const TextList& hexagons, const DesignOptions& 
                                  std::string& error) {
   Grid grid;
   grid.setfromgrivecdef(hexagons);
-  grid.ensureCellRecords();
   const int n = grid.cellCount();
   if (n == 0) {
     error = "no cells: name at least one hexagon";

@@ -57,10 +57,6 @@ class Grid {
   // and their positions.
   void setfromgrivecdef(const TextList& definition);
 
-  // Kept while callers move to the eager derivation: everything is derived when read.
-  void ensureTouchingList() const {}
-  void ensureCellRecords() const {}
-  void ftbco() const {}
   // Everything play and a paint need after a change of level or a restored game: the level,
   // then the moves queued by a restored game. Painting only reads.
   void prepareForPlay();

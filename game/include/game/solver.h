@@ -2,27 +2,29 @@
 // grades it by the simplest techniques that solve it without guessing.
 #pragma once
 
-#include <array>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "game/grid.h"
 #include "game/number_set.h"
+#include "game/topology.h"
 
 namespace qiro {
 
-// A puzzle as the solver sees it: values of cells 1 to n (0 empty), each cell's peers,
-// and the corners of every full hexagon, which hold 1 to 6 once each.
+// A puzzle as the solver sees it: the board's shared structure and the values of cells 1
+// to n (0 empty; a shorter vector leaves the cells past its end empty).
 struct Puzzle {
+  std::shared_ptr<const Topology> topology = Topology::empty();
   std::vector<int> values;  // entry 0 unused
-  std::vector<std::vector<int>> peers;
-  std::vector<std::array<int, 6>> fullHexagons;
 
-  int cellCount() const { return static_cast<int>(values.size()) - 1; }
+  const Topology& board() const { return *topology; }
+  int cellCount() const { return topology->cellCount(); }
 };
 
-// The puzzle of a grid with the given values; every cell given one that is not 0.
-Puzzle puzzleOf(Grid& grid, const std::vector<int>& givens);
+// The puzzle of a grid with the given values; every cell given one that is not 0. The
+// grid's definition must have been read.
+Puzzle puzzleOf(const Grid& grid, const std::vector<int>& givens);
 // The solution values of the cells whose clue reaches threshold (0 for the others), read
 // from the grid's solution map.
 std::vector<int> givensAt(const Grid& grid, int threshold);
@@ -45,9 +47,12 @@ struct SolveResult {
   std::vector<int> solution;  // the first solution found, when there is one
   bool decided = true;        // false when the work limit ended the search first
 };
-// The search's work is counted in cells and hexagon corners looked at. This limit, a few
-// seconds at most, is three times what the hardest built-in grid needs, and stops a large
-// region with few givens from searching for minutes.
+// The search is exact: it propagates single candidates and numbers with a single place in
+// a full hexagon, then tries each number of a cell with the fewest candidates, until it
+// has found two solutions or none is left. Its work is counted in steps: a search node, a
+// cell's number taken from its peers, a full hexagon looked over. The hardest board of up
+// to 100 hexagons needs well under a million; the limit only stops a hand-made puzzle
+// beyond anything the game holds.
 constexpr long long kSolveWorkLimit = 1'000'000'000;
 SolveResult solvePuzzle(const Puzzle& puzzle, long long workLimit = kSolveWorkLimit);
 
