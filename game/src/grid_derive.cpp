@@ -5,18 +5,12 @@
 #include "game/game_state.h"
 #include "game/grid.h"
 #include "game/levels.h"
-#include "hexagon/labels.h"
 #include "hexagon/neighbourhood.h"
 
 namespace qiro {
 
 void Grid::derive() {
-  TextList canonical;
-  for (const Text& hexagon : hexagons_)
-    canonical.append(canonicalLabel(hexagon));
-  canonical.sortUnique();
-  hexagons_ = std::move(canonical);
-
+  // The hexagons were read in canonical form, sorted and without duplicates.
   addCornersOf(hexagons_, cellLabels_);
   touching_ = touchingHexagons(cellLabels_);
   topology_ = Topology::build(cellLabels_, touching_);

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <optional>
-#include <unordered_map>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "game/hint_engine.h"
@@ -214,8 +217,9 @@ std::optional<Deduction> sharedCorners(Search& search, Pass* pass) {
     const auto after = std::ranges::upper_bound(full, u);
     return after == full.end() ? 0 : *after;
   };
+  BitSet& settled = search.settled[at(static_cast<int>(Technique::kSharedCorners))];
   for (int h = nextUnit(0); h != 0; h = nextUnit(h)) {
-    if (!topology.isFull(h)) continue;
+    if (!topology.isFull(h) || (pass == nullptr && settled.test(h))) continue;
     const std::span<const int> cells = topology.cellsOf(h);
     std::array<unsigned, kHighestNumber + 1> corners{};  // per number, a bit per corner
     NumberSet held = 0;
@@ -267,6 +271,7 @@ std::optional<Deduction> sharedCorners(Search& search, Pass* pass) {
         return e;
       }
     }
+    if (pass == nullptr) settled.set(h);
   }
   return std::nullopt;
 }
@@ -299,13 +304,19 @@ std::optional<Deduction> nakedSet(Search& search, Pass* pass, int size) {
     if (pass != nullptr) return pass->next();
     return u < topology.unitCount() ? u + 1 : 0;
   };
+  BitSet& settled = search.settled[at(static_cast<int>(technique))];
   for (int u = nextUnit(0); u != 0 && !found; u = nextUnit(u)) {
+    if (pass == nullptr && settled.test(u)) continue;
     Few open;
     for (int c : topology.cellsOf(u)) {
       const int count = countOf(pos.candidatesOf(c));
       if (count >= 2 && count <= size) open.push(c);
     }
-    if (open.size < size) continue;
+    // Nothing to find in the unit is as settled as nothing found.
+    if (open.size < size) {
+      if (pass == nullptr) settled.set(u);
+      continue;
+    }
     forEachCombination(open, size, [&](const Few& cells) {
       NumberSet numbers = 0;
       for (int c : cells)
@@ -351,6 +362,7 @@ std::optional<Deduction> nakedSet(Search& search, Pass* pass, int size) {
       found = std::move(e);
       return true;
     });
+    if (pass == nullptr && !found) settled.set(u);
   }
   return found;
 }
@@ -372,7 +384,9 @@ std::optional<Deduction> hiddenPair(Search& search, Pass* /*pass*/) {
   const Topology& topology = search.topology();
   const Position& pos = search.pos;
   std::optional<Deduction> found;
+  BitSet& settled = search.settled[at(static_cast<int>(Technique::kHiddenPair))];
   for (int u : topology.fullUnits()) {
+    if (settled.test(u)) continue;
     Few missing;
     const NumberSet held = heldIn(topology, pos, u);
     for (int n = 1; n <= kHighestNumber; ++n) {
@@ -402,6 +416,7 @@ std::optional<Deduction> hiddenPair(Search& search, Pass* /*pass*/) {
       return true;
     });
     if (found) break;
+    settled.set(u);
   }
   return found;
 }
@@ -433,6 +448,7 @@ static_assert(tableInOrder(), "one entry per technique, in the enum's order, wei
 
 constexpr int kTrialPasses = static_cast<int>(
     std::ranges::count_if(kStrategies, [](const Strategy& s) { return s.inTrials; }));
+static_assert(kTrialPasses == static_cast<int>(kTrialSlots), "a slot per strategy in trials");
 
 // --- Chains. ---
 
@@ -475,6 +491,7 @@ void begin(const Topology& topology, const Position& pos, Trial& trial) {
   trial.begun = true;
   trial.pos = pos;
   trial.pos.clearMarks();
+  trial.links.reserve(32);  // most chains are shorter: one block, not five
   trial.broken = !placeInTrial(topology, trial, trial.start.cell, trial.start.number);
 }
 
@@ -560,14 +577,108 @@ void advance(Search& search, Trial& trial, bool deep, RoundScratch& scratch) {
   }
 }
 
+// Two hands for the rounds of a chain search. The trials of a round are independent: each
+// changes only its own position and reads the board, which nothing changes. So when a
+// round has many, a second thread advances some of them while this one advances the
+// rest; which hand advances a trial changes nothing in it, and the search finds exactly
+// what it finds with one. A hint's worst searches hold hundreds of trials a round.
+class Hands {
+ public:
+  explicit Hands(int unitCount) {
+    for (RoundScratch& s : scratch_)
+      s.units = BitSet(unitCount);
+  }
+  ~Hands() {
+    if (!helper_.joinable()) return;
+    stopping_.store(true, std::memory_order_relaxed);
+    posted_.fetch_add(1, std::memory_order_release);
+    posted_.notify_one();
+  }
+  Hands(const Hands&) = delete;
+  Hands& operator=(const Hands&) = delete;
+
+  // Calls work(i, scratch) once for every i below count, in any order, on either hand.
+  template <typename Work>
+  void each(std::size_t count, const Work& work) {
+    if (count < kShareFrom || !canShare()) {
+      for (std::size_t i = 0; i < count; ++i)
+        work(i, scratch_[0]);
+      return;
+    }
+    job_ = [](const void* w, std::size_t i, RoundScratch& s) {
+      (*static_cast<const Work*>(w))(i, s);
+    };
+    work_ = &work;
+    count_ = count;
+    next_.store(0, std::memory_order_relaxed);
+    const unsigned round = posted_.fetch_add(1, std::memory_order_release) + 1;
+    posted_.notify_one();
+    drain(scratch_[0]);
+    awaitChange(finished_, round - 1);
+  }
+
+ private:
+  // Fewer trials than this are not worth waking the other hand for.
+  static constexpr std::size_t kShareFrom = 48;
+
+  bool canShare() {
+    if (!tried_) {
+      tried_ = true;
+      try {
+        if (std::thread::hardware_concurrency() > 1) helper_ = std::jthread([this] { serve(); });
+      } catch (const std::system_error&) {
+        // No thread to be had: one hand does it all, as slower machines do anyway.
+      }
+    }
+    return helper_.joinable();
+  }
+  void drain(RoundScratch& scratch) {
+    for (std::size_t i = next_.fetch_add(1, std::memory_order_relaxed); i < count_;
+         i = next_.fetch_add(1, std::memory_order_relaxed)) {
+      job_(work_, i, scratch);
+    }
+  }
+  void serve() {
+    unsigned seen = 0;
+    for (;;) {
+      awaitChange(posted_, seen);
+      seen = posted_.load(std::memory_order_acquire);
+      if (stopping_.load(std::memory_order_relaxed)) return;
+      drain(scratch_[1]);
+      finished_.store(seen, std::memory_order_release);
+      finished_.notify_one();
+    }
+  }
+  // Rounds follow one another closely: a short spin spares most of the sleeps.
+  static void awaitChange(const std::atomic<unsigned>& value, unsigned old) {
+    for (int spin = 0; spin < 4096; ++spin) {
+      if (value.load(std::memory_order_acquire) != old) return;
+    }
+    while (value.load(std::memory_order_acquire) == old)
+      value.wait(old, std::memory_order_acquire);
+  }
+
+  std::array<RoundScratch, 2> scratch_;
+  void (*job_)(const void*, std::size_t, RoundScratch&) = nullptr;
+  const void* work_ = nullptr;
+  std::size_t count_ = 0;
+  std::atomic<std::size_t> next_{0};
+  std::atomic<unsigned> posted_{0};
+  std::atomic<unsigned> finished_{0};
+  std::atomic<bool> stopping_{false};
+  bool tried_ = false;
+  std::jthread helper_;  // last: joined before the rest goes
+};
+
 // Follows the trials round by round, all abreast, up to the first round at which some
 // break: of those, the one with the fewest links (the first on a tie) is the shortest
 // chain, and the longer trials never run to their end. A trial taken up from an earlier
 // search waits for the others to catch up with it.
-const Trial* shortest(Search& search, std::vector<Trial>& trials, bool deep) {
-  for (Trial& t : trials) {
-    if (!t.begun) begin(search.topology(), search.pos, t);
-  }
+const Trial* shortest(Search& search, std::vector<Trial>& trials, bool deep, Hands& hands) {
+  const auto start = [&](std::size_t i, RoundScratch& /*scratch*/) {
+    if (!trials[i].begun) begin(search.topology(), search.pos, trials[i]);
+  };
+  hands.each(trials.size(), start);
   const auto brokenAt = [&](int round) {
     const Trial* best = nullptr;
     for (const Trial& t : trials) {
@@ -581,17 +692,20 @@ const Trial* shortest(Search& search, std::vector<Trial>& trials, bool deep) {
   if (const Trial* best = brokenAt(0)) return best;
   for (Trial& t : trials)
     t.stopped = t.broken;
-  RoundScratch scratch;
-  scratch.units = BitSet(search.topology().unitCount());
+  std::vector<std::size_t> due;
+  const auto step = [&](std::size_t k, RoundScratch& scratch) {
+    advance(search, trials[due[k]], deep, scratch);
+  };
   for (int round = 1;; ++round) {
-    bool going = false;
-    for (Trial& t : trials) {
-      if (t.stopped || t.broken) continue;
-      if (t.rounds < round) advance(search, t, deep, scratch);
-      going = going || (!t.stopped && !t.broken);
+    due.clear();
+    for (std::size_t i = 0; i < trials.size(); ++i) {
+      const Trial& t = trials[i];
+      if (!t.stopped && !t.broken && t.rounds < round) due.push_back(i);
     }
+    hands.each(due.size(), step);
     if (const Trial* best = brokenAt(round)) return best;
-    if (!going) return nullptr;
+    if (std::ranges::all_of(trials, [](const Trial& t) { return t.stopped || t.broken; }))
+      return nullptr;
   }
 }
 
@@ -600,17 +714,49 @@ const Trial* shortest(Search& search, std::vector<Trial>& trials, bool deep) {
 // What the chain searches of one hint keep from one to the next: every trial as far as it
 // went, plain and deep. From one search to the next the position only loses candidates;
 // a trial that never read a cell that lost some goes exactly as it went, so it is taken up
-// where it was, with the cells it never read brought up to date.
+// where it was, with the cells it never read brought up to date. Trials are kept in slots,
+// one per cell and number, and trials dropped are kept as spares whose storage the next
+// ones reuse: a hint may begin tens of thousands of trials.
 struct ChainMemory {
-  std::size_t upTo = 0;                  // the eliminations of the hint the trials have taken in
-  std::unordered_map<int, Trial> plain;  // by cell * 8 + number
-  std::unordered_map<int, Trial> deep;
+  std::size_t upTo = 0;                     // the eliminations of the hint the trials have taken in
+  std::vector<std::optional<Trial>> plain;  // by cell * 8 + number
+  std::vector<std::optional<Trial>> deep;
+  std::vector<Trial> spare;
+  // The trials of one search, kept for their room.
+  std::vector<Trial> first;
+  std::vector<Trial> later;
+  std::vector<Trial> firstDeep;
+  std::vector<Trial> laterDeep;
+  std::unique_ptr<Hands> hands;
 };
 
 namespace {
 
-int keyOf(ChainLink start) {
-  return start.cell * 8 + start.number;
+std::size_t keyOf(ChainLink start) {
+  return at(start.cell) * 8 + at(start.number);
+}
+
+// A trial of start that has not begun, on a spare's storage when there is one.
+Trial freshTrial(ChainMemory& memory, ChainLink start) {
+  Trial trial;
+  if (!memory.spare.empty()) {
+    trial = std::move(memory.spare.back());
+    memory.spare.pop_back();
+    trial.begun = false;
+    trial.rounds = 0;
+    trial.broken = false;
+    trial.stopped = false;
+    trial.links.clear();
+    trial.brokenUnit = 0;
+  }
+  trial.start = start;
+  return trial;
+}
+
+void dropTrial(ChainMemory& memory, std::optional<Trial>& slot) {
+  if (!slot) return;
+  memory.spare.push_back(std::move(*slot));
+  slot.reset();
 }
 
 void catchUp(ChainMemory& memory, const std::vector<Deduction>& used) {
@@ -623,22 +769,35 @@ void catchUp(ChainMemory& memory, const std::vector<Deduction>& used) {
     }
     return true;
   };
-  for (std::unordered_map<int, Trial>* trials : {&memory.plain, &memory.deep}) {
-    for (auto kept = trials->begin(); kept != trials->end();)
-      kept = takeIn(kept->second.pos) ? std::next(kept) : trials->erase(kept);
+  for (std::vector<std::optional<Trial>>* trials : {&memory.plain, &memory.deep}) {
+    for (std::optional<Trial>& kept : *trials) {
+      if (kept && !takeIn(kept->pos)) dropTrial(memory, kept);
+    }
   }
   memory.upTo = used.size();
 }
 
 // The trial of start from memory, or a new one.
-Trial recall(std::unordered_map<int, Trial>& trials, ChainLink start) {
-  auto kept = trials.extract(keyOf(start));
-  if (kept.empty()) {
-    Trial trial;
-    trial.start = start;
-    return trial;
+Trial recall(ChainMemory& memory, std::vector<std::optional<Trial>>& trials, ChainLink start) {
+  const std::size_t key = keyOf(start);
+  if (key < trials.size() && trials[key]) {
+    Trial kept = std::move(*trials[key]);
+    trials[key].reset();
+    return kept;
   }
-  return std::move(kept.mapped());
+  return freshTrial(memory, start);
+}
+
+// Keeps a begun trial in its slot; any other goes to the spares.
+void keep(ChainMemory& memory, std::vector<std::optional<Trial>>& trials, Trial& trial) {
+  if (!trial.begun) {
+    memory.spare.push_back(std::move(trial));
+    return;
+  }
+  const std::size_t key = keyOf(trial.start);
+  if (key >= trials.size()) trials.resize(key + 1);
+  dropTrial(memory, trials[key]);
+  trials[key] = std::move(trial);
 }
 
 // A number whose assumption in a cell leads, through the placements it forces, to a cell
@@ -649,45 +808,57 @@ std::optional<Deduction> chain(Search& search, Pass* /*pass*/) {
   const Topology& topology = search.topology();
   const Position& pos = search.pos;
   ChainMemory& memory = *search.memory;
+  if (!memory.hands) memory.hands = std::make_unique<Hands>(topology.unitCount());
   catchUp(memory, search.used);
-  std::vector<Trial> first;
-  std::vector<Trial> later;
+  std::vector<Trial>& first = memory.first;
+  std::vector<Trial>& later = memory.later;
+  first.clear();
+  later.clear();
+  // Per full unit, the numbers with exactly two corners left.
+  std::vector<NumberSet> twoPlaces(at(topology.unitCount()) + 1, 0);
+  for (const int u : topology.fullUnits()) {
+    NumberSet once = 0;
+    NumberSet twice = 0;
+    NumberSet thrice = 0;
+    for (const int c : topology.cellsOf(u)) {
+      thrice |= twice & pos.candidatesOf(c);
+      twice |= once & pos.candidatesOf(c);
+      once |= pos.candidatesOf(c);
+    }
+    twoPlaces[at(u)] = twice & static_cast<NumberSet>(~thrice);
+  }
   for (int c = 1; c <= topology.cellCount(); ++c) {
     const NumberSet set = pos.candidatesOf(c);
     for (NumberSet rest = set; rest != 0; rest &= static_cast<NumberSet>(rest - 1)) {
       const int n = onlyNumberOf(rest);
-      const bool twoCorners = std::ranges::any_of(topology.unitsOf(c), [&](int u) {
-        return topology.isFull(u) && placesFor(topology, pos, u, n).size == 2;
-      });
-      (countOf(set) == 2 || twoCorners ? first : later).push_back(recall(memory.plain, {c, n}));
+      const bool twoCorners = std::ranges::any_of(
+          topology.unitsOf(c), [&](int u) { return hasNumber(twoPlaces[at(u)], n); });
+      (countOf(set) == 2 || twoCorners ? first : later)
+          .push_back(recall(memory, memory.plain, {c, n}));
     }
   }
   // A deep trial goes on from where its plain one stopped.
-  const auto deepOf = [&](const std::vector<Trial>& plain) {
-    std::vector<Trial> deep;
-    deep.reserve(plain.size());
+  const auto deepOf = [&](const std::vector<Trial>& plain, std::vector<Trial>& deep) {
     for (const Trial& t : plain) {
-      Trial kept = recall(memory.deep, t.start);
-      if (kept.begun) {
-        deep.push_back(std::move(kept));
-      } else {
-        deep.push_back(t);
-      }
+      Trial kept = recall(memory, memory.deep, t.start);
+      if (!kept.begun) kept = t;  // on the spare's storage
+      deep.push_back(std::move(kept));
     }
-    return deep;
   };
   // Plain placements first; then the assumption may also take the simpler eliminations.
-  std::vector<Trial> firstDeep;
-  std::vector<Trial> laterDeep;
-  const Trial* best = shortest(search, first, false);
-  if (best == nullptr) best = shortest(search, later, false);
+  std::vector<Trial>& firstDeep = memory.firstDeep;
+  std::vector<Trial>& laterDeep = memory.laterDeep;
+  firstDeep.clear();
+  laterDeep.clear();
+  const Trial* best = shortest(search, first, false, *memory.hands);
+  if (best == nullptr) best = shortest(search, later, false, *memory.hands);
   if (best == nullptr) {
-    firstDeep = deepOf(first);
-    best = shortest(search, firstDeep, true);
+    deepOf(first, firstDeep);
+    best = shortest(search, firstDeep, true, *memory.hands);
   }
   if (best == nullptr) {
-    laterDeep = deepOf(later);
-    best = shortest(search, laterDeep, true);
+    deepOf(later, laterDeep);
+    best = shortest(search, laterDeep, true, *memory.hands);
   }
   std::optional<Deduction> found;
   if (best != nullptr) {
@@ -704,9 +875,9 @@ std::optional<Deduction> chain(Search& search, Pass* /*pass*/) {
   for (auto [trials, kept] :
        {std::pair{&first, &memory.plain}, std::pair{&later, &memory.plain},
         std::pair{&firstDeep, &memory.deep}, std::pair{&laterDeep, &memory.deep}}) {
-    for (Trial& t : *trials) {
-      if (t.begun) kept->insert_or_assign(keyOf(t.start), std::move(t));
-    }
+    for (Trial& t : *trials)
+      keep(memory, *kept, t);
+    trials->clear();
   }
   return found;
 }
@@ -730,30 +901,6 @@ bool Position::saw(int c) const {
          std::ranges::any_of(topology->unitsOf(c), [&](int u) { return readUnits.test(u); });
 }
 
-bool Position::take(int c, NumberSet set) {
-  see(c);
-  NumberSet& mine = candidates[at(c)];
-  if ((mine & set) == 0) return false;
-  mine &= static_cast<NumberSet>(~set);
-  mark(c);
-  return true;
-}
-
-void Position::place(int c, int n) {
-  see(c);
-  values[at(c)] = n;
-  candidates[at(c)] = 0;
-  mark(c);
-}
-
-void Position::mark(int c) {
-  changed.set(c);
-  for (int u : topology->unitsOf(c)) {
-    for (BitSet& units : unread)
-      units.set(u);
-  }
-}
-
 void Position::clearMarks() {
   changed.clear();
   read.clear();
@@ -771,7 +918,7 @@ Position positionOf(const Grid& grid, const Topology& topology) {
   pos.changed = BitSet(n);
   pos.read = BitSet(n);
   pos.readUnits = BitSet(topology.unitCount());
-  pos.unread.assign(at(kTrialPasses), BitSet(topology.unitCount()));
+  pos.unread.fill(BitSet(topology.unitCount()));
   for (int c = 1; c <= n; ++c)
     pos.values[at(c)] = grid.cellValue(c);
   for (int c = 1; c <= n; ++c) {
@@ -798,7 +945,19 @@ int Pass::next() {
 Search::Search(const Grid& grid)
     : board(boardOf(grid.sharedTopology())),
       pos(positionOf(grid, board->topology())),
-      memory(std::make_unique<ChainMemory>()) {}
+      memory(std::make_unique<ChainMemory>()),
+      settled(at(techniqueCount()), BitSet(board->topology().unitCount())) {}
+
+void Search::apply(Deduction elimination) {
+  for (const auto& [cell, numbers] : elimination.removals) {
+    pos.take(cell, numbers);
+    for (const int u : topology().unitsOf(cell)) {
+      for (BitSet& units : settled)
+        units.reset(u);
+    }
+  }
+  used.push_back(std::move(elimination));
+}
 
 Search::~Search() = default;
 
@@ -852,11 +1011,6 @@ void addSharedUnit(std::vector<int>& hexagons, const Topology& topology, int a, 
   const int u = topology.sharedUnit(a, b);
   QIRO_EXPECT(u != 0);
   if (u != 0) addOnce(hexagons, u);
-}
-
-void apply(const Deduction& elimination, hint_engine::Position& pos) {
-  for (const auto& [cell, numbers] : elimination.removals)
-    pos.take(cell, numbers);
 }
 
 // The eliminations a placement needs: those that took a number it reads (the cell's other
@@ -1006,8 +1160,7 @@ Hint nextHint(const Grid& grid) {
       return stepOf(topology, search.pos, *found,
                     neededFor(topology, *found, std::move(search.used)));
     }
-    apply(*found, search.pos);
-    search.used.push_back(std::move(*found));
+    search.apply(std::move(*found));
   }
   return revealOf(grid, search.pos);
 }

@@ -1,10 +1,8 @@
 // The rule of play: allowed numbers, the move of a left click, and pencil marks.
 #include "game/moves.h"
 
-#include <algorithm>
 #include <array>
 #include <vector>
-
 
 namespace qiro {
 
@@ -18,9 +16,8 @@ constexpr std::array<Tone, 3> kSolvedTones = {Tone{800, 80}, Tone{1200, 35}, Ton
 // The first peer of cell, in peer order, that holds n; 0 for none.
 int peerHolding(const Grid& grid, int cell, int n) {
   if (n < 1 || n > 6) return 0;
-  for (int k = 0; k < kMaxPeers; ++k) {
-    const int p = grid.peer(cell, k);
-    if (p != 0 && grid.cellValue(p) == n) return p;
+  for (const int p : grid.topology().peers(cell)) {
+    if (grid.cellValue(p) == n) return p;
   }
   return 0;
 }
@@ -52,9 +49,8 @@ void recomputeAllowed(Grid& grid) {
     const int v = grid.cellValue(c);
     if (v <= 0) continue;
     grid.setAllowedSet(c, singleNumberSet(v));
-    for (int k = 0; k < kMaxPeers; ++k) {
-      const int p = grid.peer(c, k);
-      if (p != 0 && grid.cellIsEmpty(p)) {
+    for (const int p : grid.topology().peers(c)) {
+      if (grid.cellIsEmpty(p)) {
         grid.setAllowedSet(p, grid.allowedSet(p) & static_cast<NumberSet>(~singleNumberSet(v)));
       }
     }
@@ -71,8 +67,8 @@ bool isAllowed(const Grid& grid, int cell, int n) {
 
 NumberSet candidatesOf(const Grid& grid, int cell) {
   NumberSet held = 0;
-  for (int k = 0; k < kMaxPeers; ++k) {
-    const int v = grid.cellValue(grid.peer(cell, k));
+  for (const int p : grid.topology().peers(cell)) {
+    const int v = grid.cellValue(p);
     if (v >= 1 && v <= 6) held |= singleNumberSet(v);
   }
   return kAllNumbers & static_cast<NumberSet>(~held);
@@ -87,9 +83,8 @@ PlayResult playCurrent(Grid& grid, MoveHistory& history, int cell, int number,
       grid.setCellValue(cell, number);
       std::vector<int> unmarked;
       if (options.cleanMarks) {
-        for (int k = 0; k < kMaxPeers; ++k) {
-          const int p = grid.peer(cell, k);
-          if (p == 0 || !hasNumber(grid.marksOf(p), number)) continue;
+        for (const int p : grid.topology().peers(cell)) {
+          if (!hasNumber(grid.marksOf(p), number)) continue;
           toggleMark(grid, p, number);
           unmarked.push_back(p);
         }

@@ -2,8 +2,9 @@
 #include "game/topology.h"
 
 #include <algorithm>
-#include <string_view>
-#include <unordered_map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "hexagon/labels.h"
 #include "hexagon/neighbourhood.h"
@@ -17,17 +18,6 @@ std::size_t at(int i) {
   return static_cast<std::size_t>(i);
 }
 
-// Lists of items per index 1..count as offsets and items.
-void flatten(const std::vector<std::vector<int>>& lists, std::vector<int>& start,
-             std::vector<int>& items) {
-  start.assign(lists.size() + 1, 0);
-  items.clear();
-  for (std::size_t i = 0; i < lists.size(); ++i) {
-    items.insert(items.end(), lists[i].begin(), lists[i].end());
-    start[i + 1] = static_cast<int>(items.size());
-  }
-}
-
 }  // namespace
 
 std::shared_ptr<const Topology> Topology::build(const TextList& cells, const TextList& touching) {
@@ -37,44 +27,66 @@ std::shared_ptr<const Topology> Topology::build(const TextList& cells, const Tex
   const int units = touching.count();
   t.cellCount_ = n;
 
-  std::vector<std::vector<int>> unitCells(at(units) + 1);
-  std::vector<std::vector<int>> cellUnits(at(n) + 1);
-  t.full_.assign(at(units) + 1, 0);
-  // Canonical labels are spelt one way, so an exact hash finds them faster than bisection.
-  std::unordered_map<std::string_view, int> indexOf;
+  // Canonical labels are spelt one way, so a corner is a cell exactly when their keys are
+  // equal; a cell spelt any other way is no corner. Of equal keys the first cell counts.
+  std::vector<std::pair<LabelKey, int>> indexOf;
   indexOf.reserve(at(n));
-  for (int c = 1; c <= n; ++c)
-    indexOf.emplace(TextView(cells.item(c)).view(), c);
+  for (int c = 1; c <= n; ++c) {
+    if (const std::optional<LabelKey> key = keyOfCanonical(cells.item(c)))
+      indexOf.emplace_back(*key, c);
+  }
+  std::ranges::sort(indexOf);
+  const auto cellOf = [&indexOf](LabelKey key) {
+    const auto found = std::ranges::lower_bound(indexOf, key, {}, &std::pair<LabelKey, int>::first);
+    return found != indexOf.end() && found->first == key ? found->second : 0;
+  };
+
+  // Spans as offsets, filled in order: a unit's cells, then each cell's units and peers.
+  t.unitStart_.assign(at(units) + 2, 0);
+  t.unitCells_.clear();
+  t.full_.assign(at(units) + 1, 0);
+  std::vector<int> unitsPerCell(at(n) + 2, 0);
   for (int u = 1; u <= units; ++u) {
-    const TextView label = touching.item(u);
-    for (const Text& corner : cornersOf(label)) {
-      if (const auto found = indexOf.find(corner.view()); found != indexOf.end())
-        unitCells[at(u)].push_back(found->second);
+    const auto first = static_cast<std::ptrdiff_t>(t.unitCells_.size());
+    for (LabelKey corner : cornerKeysOf(touching.item(u))) {
+      if (const int c = cellOf(corner); c > 0) t.unitCells_.push_back(c);
     }
-    std::ranges::sort(unitCells[at(u)]);
-    for (int c : unitCells[at(u)])
-      cellUnits[at(c)].push_back(u);
-    if (unitCells[at(u)].size() == 6) {
+    std::sort(t.unitCells_.begin() + first, t.unitCells_.end());
+    for (auto c = t.unitCells_.begin() + first; c != t.unitCells_.end(); ++c)
+      ++unitsPerCell[at(*c) + 1];
+    t.unitStart_[at(u) + 1] = static_cast<int>(t.unitCells_.size());
+    if (t.unitCells_.size() - static_cast<std::size_t>(first) == 6) {
       t.full_[at(u)] = 1;
       t.fullUnits_.push_back(u);
     }
   }
 
+  // Counts become offsets; units are visited in order, so each cell's come out ascending.
+  t.cellUnitStart_.assign(at(n) + 2, 0);
+  for (int c = 1; c <= n; ++c)
+    t.cellUnitStart_[at(c) + 1] = t.cellUnitStart_[at(c)] + unitsPerCell[at(c) + 1];
+  t.cellUnits_.assign(at(t.cellUnitStart_[at(n) + 1]), 0);
+  std::vector<int> nextSlot(t.cellUnitStart_.begin(), t.cellUnitStart_.end() - 1);
+  for (int u = 1; u <= units; ++u) {
+    for (int c : t.cellsOf(u))
+      t.cellUnits_[at(nextSlot[at(c)]++)] = u;
+  }
+
   // A cell's peers are the other cells of its hexagons.
-  std::vector<std::vector<int>> peers(at(n) + 1);
+  t.peerStart_.assign(at(n) + 2, 0);
+  t.peerCells_.clear();
   for (int c = 1; c <= n; ++c) {
-    std::vector<int>& mine = peers[at(c)];
-    for (int u : cellUnits[at(c)]) {
-      for (int p : unitCells[at(u)]) {
-        if (p != c) mine.push_back(p);
+    const auto first = static_cast<std::ptrdiff_t>(t.peerCells_.size());
+    for (int u : t.unitsOf(c)) {
+      for (int p : t.cellsOf(u)) {
+        if (p != c) t.peerCells_.push_back(p);
       }
     }
-    std::ranges::sort(mine);
-    mine.erase(std::ranges::unique(mine).begin(), mine.end());
+    const auto mine = t.peerCells_.begin() + first;
+    std::sort(mine, t.peerCells_.end());
+    t.peerCells_.erase(std::unique(mine, t.peerCells_.end()), t.peerCells_.end());
+    t.peerStart_[at(c) + 1] = static_cast<int>(t.peerCells_.size());
   }
-  flatten(unitCells, t.unitStart_, t.unitCells_);
-  flatten(cellUnits, t.cellUnitStart_, t.cellUnits_);
-  flatten(peers, t.peerStart_, t.peerCells_);
 
   t.peerWords_ = at(n) / 64 + 1;
   t.peerBits_.assign((at(n) + 1) * t.peerWords_, 0);
@@ -108,11 +120,6 @@ std::shared_ptr<const Topology> Topology::build(const TextList& cells, const Tex
 const std::shared_ptr<const Topology>& Topology::empty() {
   static const std::shared_ptr<const Topology> none = std::make_shared<Topology>();
   return none;
-}
-
-bool Topology::arePeers(int a, int b) const {
-  if (!namesCell(a) || !namesCell(b)) return false;
-  return (peerBits_[at(a) * peerWords_ + at(b) / 64] >> (b % 64) & 1U) != 0;
 }
 
 int Topology::sharedUnit(int a, int b) const {

@@ -2,9 +2,10 @@
 // hexagons, peers, the lines the painter draws, holes and the outer boundary.
 #include <algorithm>
 #include <array>
+#include <numeric>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "hexagon/hex_path.h"
@@ -16,24 +17,49 @@ namespace qiro {
 
 namespace {
 
-// Index 0, 1, 2 for a line whose letter is A, B or C.
-int letterIndex(TextView line) {
-  const std::string_view v = line.view();
-  return v.empty() ? -1 : v.back() - 'A';
+void sortUniqueKeys(std::vector<LabelKey>& keys) {
+  std::ranges::sort(keys);
+  keys.erase(std::ranges::unique(keys).begin(), keys.end());
 }
 
-// The lines of a table appended to every full hexagon, by letter.
-std::array<TextList, 3> linesByLetter(const TextList& full, const std::vector<Translation>& table) {
-  std::array<TextList, 3> lists;
-  for (const Text& h : full) {
-    const HexPath base = basePath(h);
-    for (const Translation& m : table) {
-      Text line = m.from(base);
-      const int i = letterIndex(line);
-      if (i >= 0 && i < 3) lists[static_cast<std::size_t>(i)].append(std::move(line));
-    }
+// The keys of the labels of list spelt canonically, sorted: a label spelt any other way
+// equals no label a translation writes.
+std::vector<LabelKey> canonicalKeys(const TextList& list) {
+  std::vector<LabelKey> keys;
+  keys.reserve(static_cast<std::size_t>(list.count()));
+  for (const Text& label : list) {
+    if (const std::optional<LabelKey> key = keyOfCanonical(label)) keys.push_back(*key);
   }
-  return lists;
+  sortUniqueKeys(keys);
+  return keys;
+}
+
+bool holds(const std::vector<LabelKey>& sorted, LabelKey key) {
+  return std::ranges::binary_search(sorted, key);
+}
+
+// Canonical labels have no lower-case letters, so their plain order is the byte order.
+void sortPlain(std::vector<Text>& labels) {
+  std::ranges::sort(labels, [](const Text& a, const Text& b) { return a.view() < b.view(); });
+}
+
+void appendAll(std::vector<Text>&& labels, TextList& list) {
+  for (Text& label : labels)
+    list.append(std::move(label));
+}
+
+// The labels of keys, in plain order.
+std::vector<Text> sortedLabels(const std::vector<LabelKey>& keys) {
+  std::vector<Text> labels;
+  labels.reserve(keys.size());
+  for (LabelKey key : keys)
+    labels.push_back(labelOf(key));
+  sortPlain(labels);
+  return labels;
+}
+
+bool isAb(TextView corner) {
+  return contains(corner, ":AB");
 }
 
 // The hexagon a line ends at, followed by ":".
@@ -51,7 +77,7 @@ Text endOf(TextView line) {
 // Every line of a list starts at a different hexagon, so the list stays sorted by its
 // starting hexagon while lines grow, and the line that starts where another ends can
 // be found by bisection.
-void chain(TextList& lines) {
+void chainByText(TextList& lines) {
   lines.sort();
   for (bool changed = true; changed;) {
     changed = false;
@@ -69,47 +95,65 @@ void chain(TextList& lines) {
   }
 }
 
-}  // namespace
-
-namespace {
-
-// Appends labels to a list that will be sorted, each canonical label once: neighbouring
-// hexagons share corners, so most labels come two or three times, and dropping them here
-// is cheaper than sorting them.
-class OnceEach {
- public:
-  explicit OnceEach(TextList& list) : list_(list) {
-    for (const Text& item : list)
-      seen_.insert(std::string(item.view()));
+// The one-step lines of keys (sorted, all in direction d) joined into chains: every line no
+// other line leads to, with one more letter for each line that follows on, in plain order.
+std::vector<Text> chained(const std::vector<LabelKey>& lines, int d) {
+  std::vector<Text> chains;
+  for (LabelKey line : lines) {
+    if (holds(lines, movedKey(line, d, -1))) continue;  // another line leads here
+    int more = 0;
+    for (LabelKey next = movedKey(line, d); holds(lines, next); next = movedKey(next, d))
+      ++more;
+    if (distanceOfKey(line) + 1 + more > kMaxPathSteps) {
+      // The chain reaches past the steps a path holds, where the join by text reads a
+      // cut-short walk: keep its answer there.
+      TextList joined;
+      for (LabelKey key : lines)
+        joined.append(labelOf(key));
+      chainByText(joined);
+      return {joined.begin(), joined.end()};
+    }
+    Text chain = labelOf(line);
+    chain.append(std::string(static_cast<std::size_t>(more), static_cast<char>('A' + d)));
+    chains.push_back(std::move(chain));
   }
-  void append(TextView label) {
-    if (seen_.insert(std::string(label.view())).second) list_.append(label);
-  }
-
- private:
-  TextList& list_;
-  std::unordered_set<std::string> seen_;
-};
+  // Chains start at different hexagons, so the letters never decide their order.
+  sortPlain(chains);
+  return chains;
+}
 
 }  // namespace
 
 void addCornersOf(const TextList& hexagons, TextList& cells) {
-  OnceEach once(cells);
+  const std::vector<LabelKey> known = canonicalKeys(cells);
+  const std::vector<Translation>& moves = tableMoves().corners;
+  std::vector<LabelKey> corners;
+  corners.reserve(static_cast<std::size_t>(hexagons.count()) * moves.size());
   for (const Text& h : hexagons) {
-    for (const Text& c : cornersOf(h))
-      once.append(c);
+    const HexPath base = basePath(h);
+    for (const Translation& m : moves)
+      corners.push_back(m.keyFrom(base));
+  }
+  // Neighbouring hexagons share corners: each new label is written once.
+  sortUniqueKeys(corners);
+  for (LabelKey corner : corners) {
+    if (!holds(known, corner)) cells.append(labelOf(corner));
   }
   cells.sortUnique();
 }
 
 TextList touchingHexagons(const TextList& cells) {
-  TextList touching;
-  OnceEach once(touching);
+  const TableMoves& moves = tableMoves();
+  std::vector<LabelKey> hexagons;
+  hexagons.reserve(static_cast<std::size_t>(cells.count()) * 3);
   for (const Text& c : cells) {
-    for (const Text& h : hexagonsAroundCorner(c))
-      once.append(h);
+    const HexPath base = basePath(c);
+    for (const Translation& m : isAb(c) ? moves.aroundAB : moves.aroundAF)
+      hexagons.push_back(m.keyFrom(base));
   }
-  touching.sortUnique();
+  sortUniqueKeys(hexagons);
+  TextList touching;
+  appendAll(sortedLabels(hexagons), touching);
   return touching;
 }
 
@@ -162,35 +206,53 @@ TextList peerLines(const TextList& cells, const TextList& touching) {
 }
 
 void edgeLines(const TextList& full, TextList& links1, TextList& links2) {
-  std::array<TextList, 3> inner = linesByLetter(full, tableMoves().sides);
-  std::array<TextList, 3> outline = linesByLetter(full, tableMoves().spokes);
+  const TableMoves& moves = tableMoves();
+  // Lines by letter A, B or C, which is also their direction.
+  std::array<std::vector<LabelKey>, 3> inner;
+  std::array<std::vector<LabelKey>, 3> outline;
+  const auto letterOf = [](LabelKey line) {
+    return static_cast<std::size_t>(suffixOf(line)) - static_cast<std::size_t>(LabelSuffix::kSideA);
+  };
+  for (const Text& h : full) {
+    const HexPath base = basePath(h);
+    for (const Translation& m : moves.sides) {
+      const LabelKey line = m.keyFrom(base);
+      inner[letterOf(line)].push_back(line);
+    }
+    for (const Translation& m : moves.spokes) {
+      const LabelKey line = m.keyFrom(base);
+      outline[letterOf(line)].push_back(line);
+    }
+  }
+  std::array<std::vector<Text>, 3> inside;
+  std::array<std::vector<Text>, 3> border;
   for (std::size_t k = 0; k < 3; ++k) {
-    TextList& set = inner[k];
-    TextList& border = outline[k];
-    set.sortUnique();
-    for (int i = border.count(); i >= 1; --i) {
-      if (set.findSorted(border.item(i)) > 0) border.removeAt(i);
-    }
-    // A line on the outline of two full hexagons lies inside the grid.
-    border.sort();
-    for (int i = border.count(); i >= 2; --i) {
-      if (border.item(i)->equalsIgnoreCase(border.item(i - 1))) {
-        set.append(border.item(i));
-        border.removeAt(i);
-        border.removeAt(i - 1);
-        --i;
+    std::vector<LabelKey>& set = inner[k];
+    sortUniqueKeys(set);
+    std::vector<LabelKey>& spokes = outline[k];
+    std::ranges::sort(spokes);
+    // A line on the outline of two full hexagons lies inside the grid: copies pair off,
+    // and an odd one left over stays on the border.
+    std::vector<LabelKey> paired;
+    std::vector<LabelKey> single;
+    for (auto run = spokes.begin(); run != spokes.end();) {
+      const auto next = std::ranges::upper_bound(run, spokes.end(), *run);
+      if (!holds(set, *run)) {
+        if (next - run >= 2) paired.push_back(*run);
+        if ((next - run) % 2 == 1) single.push_back(*run);
       }
+      run = next;
     }
-    set.sortUnique();
-    border.sortUnique();
-    chain(set);
-    chain(border);
+    set.insert(set.end(), paired.begin(), paired.end());
+    sortUniqueKeys(set);
+    inside[k] = chained(set, static_cast<int>(k));
+    border[k] = chained(single, static_cast<int>(k));
   }
   links1.clear();
   links2.clear();
   for (std::size_t k = 0; k < 3; ++k) {
-    links1.appendAllFrom(inner[k]);
-    links2.appendAllFrom(outline[k]);
+    appendAll(std::move(inside[k]), links1);
+    appendAll(std::move(border[k]), links2);
   }
 }
 
@@ -198,51 +260,69 @@ void holeAndBoundary(const TextList& full, const TextList& cells, TextList& hole
                      TextList& boundary) {
   holes.clear();
   boundary.clear();
-  // Canonical labels are spelt one way: an exact hash answers membership faster than
-  // bisection over the sorted cells.
-  std::unordered_set<std::string_view> isCell;
-  isCell.reserve(static_cast<std::size_t>(cells.count()));
-  for (const Text& c : cells)
-    isCell.insert(c.view());
-  OnceEach once(holes);
+  const TableMoves& moves = tableMoves();
+  const std::vector<LabelKey> isCell = canonicalKeys(cells);
+  std::vector<LabelKey> corners;
   for (const Text& h : full) {
     const HexPath base = basePath(h);
-    for (const Translation& m : tableMoves().secondRing) {
-      const Text corner = m.from(base);
-      if (!isCell.contains(corner.view())) once.append(corner);
+    for (const Translation& m : moves.secondRing) {
+      const LabelKey corner = m.keyFrom(base);
+      if (!holds(isCell, corner)) corners.push_back(corner);
     }
   }
-  holes.sortUnique();
+  sortUniqueKeys(corners);
+  const std::size_t count = corners.size();
+  std::vector<Text> labels;
+  std::vector<HexPath> paths;
+  labels.reserve(count);
+  paths.reserve(count);
+  for (LabelKey corner : corners) {
+    labels.push_back(labelOf(corner));
+    paths.push_back(pathOf(corner));
+  }
+  // The corners in the plain order of their labels, as the list holds them.
+  std::vector<std::size_t> order(count);
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::ranges::sort(
+      order, [&](std::size_t a, std::size_t b) { return labels[a].view() < labels[b].view(); });
 
-  // The outermost corner in each of the six directions lies outside the grid.
+  // The outermost corner in each of the six directions lies outside the grid; of equals,
+  // the last in the list.
+  std::vector<bool> outside(count, false);
+  std::vector<std::size_t> queue;
   for (const char* pair : {"AB", "BC", "CD", "DE", "EF", "FA"}) {
-    if (holes.isEmpty()) break;
-    int best = 1;
+    if (queue.size() == count) break;
+    std::size_t best = *std::ranges::find_if(order, [&](std::size_t i) { return !outside[i]; });
     int most = 0;
-    for (int i = holes.count(); i >= 1; --i) {
-      const int n = stepsIn(holes.item(i), pair);
+    for (auto i = order.rbegin(); i != order.rend(); ++i) {
+      if (outside[*i]) continue;
+      const int n = stepsIn(paths[*i], pair);
       if (n > most) {
         most = n;
-        best = i;
+        best = *i;
       }
     }
-    holes.moveItemTo(best, boundary);
+    outside[best] = true;
+    queue.push_back(best);
   }
 
   // Everything connected to those extremes is outside too; the rest is enclosed.
-  TextList queue;
-  boundary.moveAllTo(queue);
-  Text corner;
-  while (queue.isNotEmpty()) {
-    queue.popFront(corner);
-    for (const Text& next : cornersNextTo(corner)) {
-      const int at = holes.findSorted(next);
-      if (at > 0) holes.moveItemTo(at, queue);
+  for (std::size_t at = 0; at < queue.size(); ++at) {
+    const std::size_t i = queue[at];
+    const bool ab = suffixOf(corners[i]) == LabelSuffix::kCornerAB;
+    for (const Translation& m : ab ? moves.nextToAB : moves.nextToAF) {
+      const LabelKey key = m.keyFrom(paths[i]);
+      const auto found = std::ranges::lower_bound(corners, key);
+      if (found == corners.end() || *found != key) continue;
+      const auto next = static_cast<std::size_t>(found - corners.begin());
+      if (!outside[next]) {
+        outside[next] = true;
+        queue.push_back(next);
+      }
     }
-    boundary.append(corner);
   }
-  holes.sortUnique();
-  boundary.sortUnique();
+  for (std::size_t i : order)
+    (outside[i] ? boundary : holes).append(std::move(labels[i]));
 }
 
 }  // namespace qiro

@@ -12,8 +12,8 @@ namespace {
 
 // Direction of a letter A to F (either case), or -1.
 int directionOf(char c) {
-  const char u = upperChar(c);
-  return u >= 'A' && u <= 'F' ? u - 'A' : -1;
+  if (c >= 'A' && c <= 'F') return c - 'A';
+  return c >= 'a' && c <= 'f' ? c - 'a' : -1;
 }
 
 char letterOf(int direction) {
@@ -51,32 +51,35 @@ void parsePath(HexPath& path, TextView text) {
   resetFlags(path);
 }
 
-void normalise(HexPath& path) {
-  if (path.normalised) return;
-  // Cancelling opposite steps and merging steps 120 degrees apart keeps the walk's end and
-  // leaves it as the one pair of neighbouring directions whose cone holds that end. So
-  // sum the steps in a basis of A and B and find the cone: no loop over the steps.
-  static constexpr std::array<int, kDirections> kX = {1, 0, -1, -1, 0, 1};
-  static constexpr std::array<int, kDirections> kY = {0, 1, 1, 0, -1, -1};
-  auto& s = path.steps;
-  long x = 0;
-  long y = 0;
-  for (std::size_t d = 0; d < kDirections; ++d) {
-    x += static_cast<long>(s[d]) * kX[d];
-    y += static_cast<long>(s[d]) * kY[d];
-  }
-  s = {};
+std::array<int, kDirections> normalSteps(long x, long y) {
+  // The end lies in the cone of one pair of neighbouring directions; in that pair's basis
+  // (of determinant 1) both coordinates are at least 0.
+  std::array<int, kDirections> s{};
   for (std::size_t i = 0; i < kDirections; ++i) {
     const std::size_t j = (i + 1) % kDirections;
-    // Consecutive directions form a basis of determinant 1.
-    const long a = x * kY[j] - y * kX[j];
-    const long b = kX[i] * y - kY[i] * x;
+    const long a = x * kStepY[j] - y * kStepX[j];
+    const long b = kStepX[i] * y - kStepY[i] * x;
     if (a >= 0 && b >= 0) {
       s[i] = static_cast<int>(a);
       s[j] = static_cast<int>(b);
       break;
     }
   }
+  return s;
+}
+
+void normalise(HexPath& path) {
+  if (path.normalised) return;
+  // Cancelling opposite steps and merging steps 120 degrees apart keeps the walk's end and
+  // leaves it as the one pair of neighbouring directions whose cone holds that end. So
+  // sum the steps in a basis of A and B and find the cone: no loop over the steps.
+  long x = 0;
+  long y = 0;
+  for (std::size_t d = 0; d < kDirections; ++d) {
+    x += static_cast<long>(path.steps[d]) * kStepX[d];
+    y += static_cast<long>(path.steps[d]) * kStepY[d];
+  }
+  path.steps = normalSteps(x, y);
   path.normalised = true;
 }
 

@@ -2,11 +2,13 @@
 #include "hexagon/labels.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "hexagon/hex_path.h"
 #include "text/char_map.h"
+#include "text/expects.h"
 
 namespace qiro {
 
@@ -170,8 +172,129 @@ Walk walkRowColumn(TextView label) {
   return w;
 }
 
+namespace {
+
+// In the order of LabelSuffix.
+constexpr std::string_view kSuffixTexts[] = {"", ":A", ":B", ":C", ":AB", ":AF"};
+static_assert(std::size(kSuffixTexts) == static_cast<std::size_t>(LabelSuffix::kCornerAF) + 1);
+
+// Coordinates are stored biased, in 24 bits each: far beyond any walk a label holds.
+constexpr long kKeyBias = 1L << 23;
+constexpr std::uint64_t kKeyField = (std::uint64_t{1} << 24) - 1;
+
+LabelKey labelKey(int x, int y, LabelSuffix suffix) {
+  return static_cast<std::uint64_t>(x + kKeyBias) << 32 |
+         static_cast<std::uint64_t>(y + kKeyBias) << 8 | static_cast<std::uint64_t>(suffix);
+}
+
+int keyX(LabelKey key) {
+  return static_cast<int>(static_cast<long>(key >> 32 & kKeyField) - kKeyBias);
+}
+
+int keyY(LabelKey key) {
+  return static_cast<int>(static_cast<long>(key >> 8 & kKeyField) - kKeyBias);
+}
+
+// Where a walk ends in the basis of A and B: kStepX and kStepY written out, as this runs
+// for every corner and line of a board.
+long endX(const std::array<int, kDirections>& s) {
+  return static_cast<long>(s[kA]) - s[kC] - s[kD] + s[kF];
+}
+
+long endY(const std::array<int, kDirections>& s) {
+  return static_cast<long>(s[kB]) + s[kC] - s[kE] - s[kF];
+}
+
+std::array<int, kDirections> stepsOf(LabelKey key) {
+  return normalSteps(keyX(key), keyY(key));
+}
+
+// Normalised steps, one letter per step in the order of the directions, then the suffix.
+Text written(const std::array<int, kDirections>& steps, std::string_view suffix) {
+  std::size_t length = suffix.size();
+  for (int n : steps)
+    length += static_cast<std::size_t>(n);
+  // Sized exactly: most labels then fit in the string itself, with nothing allocated.
+  std::string label;
+  label.reserve(length);
+  for (std::size_t d = 0; d < kDirections; ++d)
+    label.append(static_cast<std::size_t>(steps[d]), static_cast<char>('A' + d));
+  label.append(suffix);
+  return Text::fromBytes(std::move(label));
+}
+
+std::optional<LabelSuffix> canonicalSuffix(std::string_view suffix) {
+  for (std::size_t i = 0; i < std::size(kSuffixTexts); ++i) {
+    if (suffix == kSuffixTexts[i]) return static_cast<LabelSuffix>(i);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+LabelSuffix suffixOf(LabelKey key) {
+  return static_cast<LabelSuffix>(key & 0xFF);
+}
+
+LabelKey movedKey(LabelKey key, int direction, int count) {
+  const auto d = static_cast<std::size_t>(direction);
+  return labelKey(keyX(key) + count * kStepX[d], keyY(key) + count * kStepY[d], suffixOf(key));
+}
+
+int distanceOfKey(LabelKey key) {
+  int n = 0;
+  for (int s : stepsOf(key))
+    n += s;
+  return n;
+}
+
+Text labelOf(LabelKey key) {
+  return written(stepsOf(key), kSuffixTexts[static_cast<std::size_t>(suffixOf(key))]);
+}
+
+HexPath pathOf(LabelKey key) {
+  HexPath path;
+  int room = kMaxPathSteps;
+  const std::array<int, kDirections> steps = stepsOf(key);
+  for (std::size_t d = 0; d < kDirections; ++d) {
+    path.steps[d] = std::min(steps[d], room);
+    room -= path.steps[d];
+  }
+  path.parsed = true;
+  return path;
+}
+
+std::optional<LabelKey> keyOfCanonical(TextView label) {
+  const std::string_view v = label.view();
+  std::array<long, kDirections> counts{};
+  std::size_t at = 0;
+  for (; at < v.size() && v[at] >= 'A' && v[at] <= 'F'; ++at) {
+    // Letters in the order of the directions, as written.
+    if (at > 0 && v[at] < v[at - 1]) return std::nullopt;
+    ++counts[static_cast<std::size_t>(v[at] - 'A')];
+  }
+  const std::optional<LabelSuffix> suffix = canonicalSuffix(v.substr(at));
+  if (!suffix) return std::nullopt;
+  long x = 0;
+  long y = 0;
+  for (std::size_t d = 0; d < kDirections; ++d) {
+    x += counts[d] * kStepX[d];
+    y += counts[d] * kStepY[d];
+  }
+  if (x <= -kKeyBias || x >= kKeyBias || y <= -kKeyBias || y >= kKeyBias) return std::nullopt;
+  // Spelt canonically when the letters are the normalised steps themselves.
+  const std::array<int, kDirections> steps = normalSteps(x, y);
+  for (std::size_t d = 0; d < kDirections; ++d) {
+    if (counts[d] != steps[d]) return std::nullopt;
+  }
+  return labelKey(static_cast<int>(x), static_cast<int>(y), *suffix);
+}
+
 Translation::Translation(TextView offset) : suffix_(suffixPart(offset)) {
   parsePath(steps_, pathPart(offset));
+  suffixKind_ = canonicalSuffix(suffix_.view());
+  offsetX_ = static_cast<int>(endX(steps_.steps));
+  offsetY_ = static_cast<int>(endY(steps_.steps));
 }
 
 Text Translation::from(const HexPath& base) const {
@@ -180,13 +303,15 @@ Text Translation::from(const HexPath& base) const {
     moved.steps[d] = base.steps[d] + steps_.steps[d];
   normalise(moved);
   // Written directly: this runs for every corner and line of a board.
-  std::string label;
-  label.reserve(16);
-  for (std::size_t d = 0; d < kDirections; ++d) {
-    label.append(static_cast<std::size_t>(moved.steps[d]), static_cast<char>('A' + d));
-  }
-  label.append(suffix_.view());
-  return Text::fromBytes(std::move(label));
+  return written(moved.steps, suffix_.view());
+}
+
+LabelKey Translation::keyFrom(const HexPath& base) const {
+  QIRO_EXPECT(suffixKind_.has_value());
+  // A walk's end is linear in its steps: the base's end plus the offset's.
+  return labelKey(static_cast<int>(endX(base.steps) + offsetX_),
+                  static_cast<int>(endY(base.steps) + offsetY_),
+                  suffixKind_.value_or(LabelSuffix::kNone));
 }
 
 std::vector<Translation> translations(const std::vector<Text>& table) {

@@ -52,6 +52,15 @@ TextList cornersOf(TextView hexagon) {
   return movedBy(basePath(hexagon), tableMoves().corners);
 }
 
+std::array<LabelKey, 6> cornerKeysOf(TextView hexagon) {
+  const HexPath base = basePath(hexagon);
+  const std::vector<Translation>& moves = tableMoves().corners;
+  std::array<LabelKey, 6> keys{};
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    keys[i] = moves[i].keyFrom(base);
+  return keys;
+}
+
 TextList neighboursOf(TextView hexagon) {
   return movedBy(basePath(hexagon), tableMoves().neighbours);
 }

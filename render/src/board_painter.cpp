@@ -47,10 +47,8 @@ class TintedCells {
     if (c < 1 || c > grid.cellCount()) return;
     target_ = c;
     cells_.push_back(c);
-    for (int k = 0; k < kMaxPeers; ++k) {
-      const int j = grid.peer(c, k);
-      if (j > 0) cells_.push_back(j);
-    }
+    const std::span<const int> peers = grid.topology().peers(c);
+    cells_.insert(cells_.end(), peers.begin(), peers.end());
   }
   // The corners of entries of the touching-hexagon list that are cells.
   TintedCells(const Grid& grid, const std::vector<int>& hexagons, Colour colour) : colour_(colour) {
@@ -201,10 +199,9 @@ void drawLinks(DrawingContext& context, const Grid& grid, int c) {
   context.setBrush(kLinkColour);
   const int x = grid.cellX(c);
   const int y = grid.cellY(c);
-  for (int k = 0; k < kMaxPeers; ++k) {
-    const int j = grid.peer(c, k);
+  for (const int j : grid.topology().peers(c)) {
     // The lower cell of a pair draws nothing, so each pair is joined once.
-    if (j > 0 && j < c) context.line(x, y, grid.cellX(j), grid.cellY(j));
+    if (j < c) context.line(x, y, grid.cellX(j), grid.cellY(j));
   }
   context.circle(x, y, kLinkCircleRadius);
 }

@@ -188,11 +188,7 @@ TEST(HintEngine, EveryFinderClaimsOnlyWhatEverySolutionAgreesWith) {
           swept[s.technique] += static_cast<int>(took.removals.size());
           EXPECT_TRUE(holdsInEvery(p.solutions, took)) << s.name << " pass on " << p.values;
         }
-        if (next && !next->isPlacement()) {
-          for (const auto& [cell, numbers] : next->removals)
-            search.pos.take(cell, numbers);
-          search.used.push_back(*next);
-        }
+        if (next && !next->isPlacement()) search.apply(*next);
       } while (next && !next->isPlacement());
       if (!next) break;
       grid.setCellValue(next->cell, next->number);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace qiro {
@@ -52,6 +53,33 @@ TEST(HexPath, ReadsAndNormalises) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(expanded(c.text), c.normal) << c.text;
+}
+
+TEST(HexPath, NormalStepsOfAnEnd) {
+  struct Case {
+    long x, y;
+    std::array<int, kDirections> steps;
+  };
+  const Case cases[] = {
+      {0, 0, {0, 0, 0, 0, 0, 0}},   {2, 1, {2, 1, 0, 0, 0, 0}},  {-1, 1, {0, 0, 1, 0, 0, 0}},
+      {-3, -1, {0, 0, 0, 3, 1, 0}}, {1, -2, {0, 0, 0, 0, 1, 1}}, {3, -1, {2, 0, 0, 0, 0, 1}},
+      {0, 4, {0, 4, 0, 0, 0, 0}},   {-2, 5, {0, 3, 2, 0, 0, 0}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(normalSteps(c.x, c.y), c.steps) << c.x << "," << c.y;
+  // The same steps normalise leaves.
+  for (const char* text : {"DDDAAC", "EEFFA", "BCCD", "FFFFFB", "ACE"}) {
+    HexPath p;
+    parsePath(p, text);
+    long x = 0;
+    long y = 0;
+    for (std::size_t d = 0; d < kDirections; ++d) {
+      x += p.steps[d] * kStepX[d];
+      y += p.steps[d] * kStepY[d];
+    }
+    normalise(p);
+    EXPECT_EQ(normalSteps(x, y), p.steps) << text;
+  }
 }
 
 TEST(HexPath, LongPathsStopAtTheStepLimit) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -110,6 +111,71 @@ TEST(Labels, SuffixTables) {
   EXPECT_EQ(ring.size(), 18U);
   for (const Text& c : t.corners)
     EXPECT_EQ(ring.count(std::string(c.view())), 0U) << c.view();
+}
+
+TEST(Labels, KeysAgreeWithTheLabelsTranslationsWrite) {
+  const SuffixTables& t = suffixTables();
+  const std::vector<Text>* tables[] = {&t.corners,  &t.secondRing, &t.sides,    &t.spokes,
+                                       &t.aroundAB, &t.aroundAF,   &t.nextToAB, &t.nextToAF};
+  std::set<std::string> labels;
+  std::set<LabelKey> keys;
+  for (const char* base : {"", "A", "DDE", "ab", "AD", "A9A3F", "FFFFFFFA", "CCCCCCCCCD"}) {
+    HexPath path;
+    parsePath(path, base);
+    for (const std::vector<Text>* table : tables) {
+      for (const Translation& m : translations(*table)) {
+        const Text label = m.from(path);
+        const LabelKey key = m.keyFrom(path);
+        EXPECT_EQ(labelOf(key).view(), label.view()) << base;
+        EXPECT_EQ(keyOfCanonical(label), key) << label.view();
+        labels.emplace(label.view());
+        keys.insert(key);
+      }
+    }
+  }
+  // Different labels, different keys.
+  EXPECT_EQ(keys.size(), labels.size());
+}
+
+TEST(Labels, OnlyTheCanonicalSpellingHasAKey) {
+  struct Case {
+    const char* label;
+    bool canonical;
+  };
+  const Case cases[] = {
+      {"", true},       {":AB", true},    {"AAB:AF", true}, {"AF:AB", true},  {"B:C", true},
+      {"DDE", true},    {"FA:AB", false}, {"AD:AB", false}, {"ab:AB", false}, {"A2:AB", false},
+      {"XA", false},    {"A:BA", false},  {"A:ab", false},  {"ACE", false},   {"AAB:AC", false},
+      {"A:AB ", false}, {"BA", false},    {"AC", false},    {"A:", false},    {"AB:AB:AB", false},
+  };
+  for (const Case& c : cases) {
+    const std::optional<LabelKey> key = keyOfCanonical(c.label);
+    EXPECT_EQ(key.has_value(), c.canonical) << c.label;
+    if (key) {
+      EXPECT_EQ(labelOf(*key).view(), c.label);
+    }
+  }
+}
+
+TEST(Labels, KeysMoveAndMeasureTheirHexagon) {
+  const LabelKey corner = *keyOfCanonical("AAB:AF");
+  EXPECT_EQ(suffixOf(corner), LabelSuffix::kCornerAF);
+  EXPECT_EQ(distanceOfKey(corner), 3);
+  EXPECT_EQ(labelOf(movedKey(corner, kD, 3)).view(), "C:AF");
+  EXPECT_EQ(labelOf(movedKey(corner, kB, -1)).view(), "AA:AF");
+  EXPECT_EQ(labelOf(movedKey(*keyOfCanonical(""), kE, 2)).view(), "EE");
+  EXPECT_EQ(suffixOf(*keyOfCanonical("E:B")), LabelSuffix::kSideB);
+
+  const HexPath near = pathOf(corner);
+  EXPECT_EQ(near.steps[kA], 2);
+  EXPECT_EQ(near.steps[kB], 1);
+  // As parsePath reads the written label: the steps a path holds, in letter order.
+  const std::string far = std::string(200, 'A') + std::string(100, 'F');
+  const HexPath cut = pathOf(*keyOfCanonical(far));
+  HexPath read;
+  parsePath(read, far);
+  EXPECT_EQ(cut.steps, read.steps);
+  EXPECT_EQ(cut.steps[kF], kMaxPathSteps - 200);
 }
 
 TEST(Labels, PathAndSuffixParts) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -31,6 +32,16 @@ TEST(Neighbourhood, OfOneHexagonAndOneCorner) {
   EXPECT_EQ(texts(cornersNextTo("E:AB")), (Labels{"E:AF", ":AF", "D:AF"}));
   EXPECT_EQ(stepsIn("AAB:AF", "AB"), 3);
   EXPECT_EQ(stepsIn("XAAB", "BC"), 1);
+}
+
+TEST(Neighbourhood, CornerKeysAreTheKeysOfTheCorners) {
+  for (const char* hexagon : {"", "A", "DDE", "ab", "AD", "XB", "C:AF"}) {
+    const TextList corners = cornersOf(hexagon);
+    const std::array<LabelKey, 6> keys = cornerKeysOf(hexagon);
+    for (int i = 1; i <= 6; ++i)
+      EXPECT_EQ(labelOf(keys[static_cast<std::size_t>(i - 1)]).view(), corners.item(i)->view())
+          << hexagon << " corner " << i;
+  }
 }
 
 TEST(Neighbourhood, EveryCornerLiesOnEachOfItsHexagons) {

@@ -22,7 +22,7 @@ namespace {
 
 // The hardest technique the hints need from the level's givens, and the reveals; "none"
 // when no step is needed or the puzzle has no single solution to follow.
-void printTechnique(Grid& grid, const SolveResult& result, std::ostream& out) {
+std::string techniqueOf(Grid& grid, const SolveResult& result) {
   HintRun run;
   const std::vector<int> solution = solutionOf(grid);
   const bool complete =
@@ -33,8 +33,10 @@ void printTechnique(Grid& grid, const SolveResult& result, std::ostream& out) {
     run = followHints(grid);
     returnToGiven(grid);
   }
-  out << " technique " << (run.anySteps() ? techniqueName(run.hardest()) : "none");
-  if (run.reveals > 0) out << " reveals " << run.reveals;
+  std::string text = " technique ";
+  text += run.anySteps() ? techniqueName(run.hardest()) : "none";
+  if (run.reveals > 0) text += " reveals " + std::to_string(run.reveals);
+  return text;
 }
 
 }  // namespace
@@ -85,13 +87,15 @@ int runSolveCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out,
   grid.prepareForPlay();
   std::vector<int> solvedGivens;
   SolveResult result;
+  std::string technique;
   for (int level = 1; level <= 7; ++level) {
     // The threshold the game applies to this level, shape offset included.
     setLevel(grid, level);
     const int threshold = grid.levels().effectiveThreshold;
     const std::vector<int> givens = givensAt(grid, threshold);
-    // Levels with the same givens share one search, which may be a long one.
-    if (level == 1 || givens != solvedGivens) {
+    // Levels with the same givens share one search and one walk through the hints.
+    const bool fresh = level == 1 || givens != solvedGivens;
+    if (fresh) {
       result = solvePuzzle(puzzleOf(grid, givens), workLimit);
       solvedGivens = givens;
     }
@@ -105,8 +109,8 @@ int runSolveCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out,
       out << "undecided";
     }
     out << " grade " << gradeWord(result.grade);
-    printTechnique(grid, result, out);
-    out << '\n';
+    if (fresh) technique = techniqueOf(grid, result);
+    out << technique << '\n';
   }
   return kToolSuccess;
 }

@@ -37,6 +37,9 @@ struct Board {
 // The board of a topology, made once and kept while the topology is the last one asked.
 std::shared_ptr<const Board> boardOf(const std::shared_ptr<const Topology>& topology);
 
+// How many strategies run inside a chain's trials (checked against the table).
+inline constexpr std::size_t kTrialSlots = 2;
+
 // The numbers in the cells and what each empty cell may still take; a filled cell takes
 // nothing more. Every change is marked, so that a chain's trial looks again only at the
 // cells that changed; and the cells a trial reads are marked too.
@@ -50,7 +53,8 @@ struct Position {
   BitSet read;
   BitSet readUnits;
   // Per strategy that runs inside trials: the units with a cell changed since its last pass.
-  std::vector<BitSet> unread;
+  // A fixed array, so that copying a position allocates only its two vectors.
+  std::array<BitSet, kTrialSlots> unread;
 
   bool isEmpty(int c) const { return values[static_cast<std::size_t>(c)] == 0; }
   NumberSet candidatesOf(int c) const { return candidates[static_cast<std::size_t>(c)]; }
@@ -58,9 +62,28 @@ struct Position {
   void seeUnit(int u) { readUnits.set(u); }
   bool saw(int c) const;
   // Takes set from the candidates of c; true when it held some of it.
-  bool take(int c, NumberSet set);
-  void place(int c, int n);
-  void mark(int c);
+  // Inline: the chain trials make these by the million.
+  bool take(int c, NumberSet set) {
+    see(c);
+    NumberSet& mine = candidates[static_cast<std::size_t>(c)];
+    if ((mine & set) == 0) return false;
+    mine &= static_cast<NumberSet>(~set);
+    mark(c);
+    return true;
+  }
+  void place(int c, int n) {
+    see(c);
+    values[static_cast<std::size_t>(c)] = n;
+    candidates[static_cast<std::size_t>(c)] = 0;
+    mark(c);
+  }
+  void mark(int c) {
+    changed.set(c);
+    for (const int u : topology->unitsOf(c)) {
+      for (BitSet& units : unread)
+        units.set(u);
+    }
+  }
   // Forgets what a trial changed and read.
   void clearMarks();
 };
@@ -103,8 +126,13 @@ struct Search {
   Position pos;
   std::vector<Deduction> used;
   std::unique_ptr<ChainMemory> memory;
+  // Per technique, the units where its finder found nothing since their cells last changed:
+  // elsewhere candidates only go, which gives it nothing new there, so it looks no more.
+  std::vector<BitSet> settled;
 
   const Topology& topology() const { return board->topology(); }
+  // Takes the elimination's numbers from the position and keeps it among those used.
+  void apply(Deduction elimination);
   // Forgets the chain searches kept so far.
   void forgetChains();
 };

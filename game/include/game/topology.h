@@ -30,11 +30,19 @@ class Topology {
 
   // The other cells of the hexagons round c, ascending (at most twelve).
   std::span<const int> peers(int c) const { return slice(peerStart_, peerCells_, c); }
-  bool arePeers(int a, int b) const;
+  bool arePeers(int a, int b) const {
+    if (!namesCell(a) || !namesCell(b)) return false;
+    const auto row = static_cast<std::size_t>(a) * peerWords_;
+    const auto column = static_cast<std::size_t>(b);
+    return (peerBits_[row + column / 64] >> (column % 64) & 1U) != 0;
+  }
   // The cells among the corners of unit u, ascending.
   std::span<const int> cellsOf(int u) const { return slice(unitStart_, unitCells_, u); }
   // A full unit holds 1 to 6 once each; a partial one only never repeats a number.
-  bool isFull(int u) const { return namesUnit(u) && full_[static_cast<std::size_t>(u)] != 0; }
+  bool isFull(int u) const {
+    const auto i = static_cast<std::size_t>(u);  // a negative u wraps past the end
+    return i < full_.size() && full_[i] != 0;
+  }
   // The units round cell c, ascending (one to three).
   std::span<const int> unitsOf(int c) const { return slice(cellUnitStart_, cellUnits_, c); }
   // The full units, ascending; their order is the order of the grid's hexagon list.
@@ -48,16 +56,22 @@ class Topology {
   int maxRow() const { return maxRow_; }
   int maxColumn() const { return maxColumn_; }
 
-  bool namesCell(int c) const { return c >= 1 && c <= cellCount_; }
-  bool namesUnit(int u) const { return u >= 1 && u <= unitCount(); }
+  // One unsigned comparison: these guard every lookup of the hints' inner loops.
+  bool namesCell(int c) const {
+    return static_cast<unsigned>(c) - 1U < static_cast<unsigned>(cellCount_);
+  }
+  bool namesUnit(int u) const {
+    return static_cast<unsigned>(u) - 1U < static_cast<unsigned>(unitCount());
+  }
 
  private:
   static std::span<const int> slice(const std::vector<int>& start, const std::vector<int>& items,
                                     int i) {
-    if (i < 1 || i + 1 >= std::ssize(start)) return {};
-    const auto from = static_cast<std::size_t>(start[static_cast<std::size_t>(i)]);
-    const auto to = static_cast<std::size_t>(start[static_cast<std::size_t>(i) + 1]);
-    return std::span<const int>(items).subspan(from, to - from);
+    // start holds an entry for 0 and one past the last: i names 1 to start.size() - 2.
+    const auto k = static_cast<std::size_t>(i);
+    if (k - 1 >= start.size() - 2) return {};
+    const int* base = items.data();
+    return {base + start[k], base + start[k + 1]};
   }
 
   int cellCount_ = 0;

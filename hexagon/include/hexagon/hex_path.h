@@ -12,6 +12,10 @@ namespace qiro {
 enum Direction { kA, kB, kC, kD, kE, kF };
 constexpr int kDirections = 6;
 
+// Each direction as steps along A and B, the basis a walk's end is reckoned in.
+constexpr std::array<int, kDirections> kStepX = {1, 0, -1, -1, 0, 1};
+constexpr std::array<int, kDirections> kStepY = {0, 1, 1, 0, -1, -1};
+
 // A path holds at most this many steps; the steps of a longer text are not read.
 constexpr int kMaxPathSteps = 240;
 // The labels of a board are designed for walks of at most this many steps.
@@ -33,6 +37,8 @@ void parsePath(HexPath& path, TextView text);
 // Cancels opposite steps and merges steps 120 degrees apart until at most two
 // neighbouring directions remain.
 void normalise(HexPath& path);
+// The steps of the normalised path whose walk ends at (x, y) in the basis of A and B.
+std::array<int, kDirections> normalSteps(long x, long y);
 // Normalised, one letter per step, A steps first: "AAB".
 const Text& expandedText(HexPath& path);
 // Normalised, runs of 2 to 9 steps written as letter and digit: "A9A3".

@@ -2,6 +2,8 @@
 // and the fixed suffix tables.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "hexagon/hex_path.h"
@@ -46,6 +48,26 @@ struct SuffixTables {
 };
 const SuffixTables& suffixTables();
 
+// The suffixes a canonical label can end with: none for a hexagon, a side, a corner.
+enum class LabelSuffix : std::uint8_t { kNone, kSideA, kSideB, kSideC, kCornerAB, kCornerAF };
+
+// A canonical expanded label as one integer: the hexagon it names, as steps along A and B,
+// and its suffix. Two such labels are the same text exactly when their keys are equal, so
+// sets and maps of labels can be kept as integers and texts written only for what stays.
+using LabelKey = std::uint64_t;
+LabelSuffix suffixOf(LabelKey key);
+// The same label moved count steps in direction d.
+LabelKey movedKey(LabelKey key, int direction, int count = 1);
+// The steps of the key's hexagon from the origin.
+int distanceOfKey(LabelKey key);
+// The key's label written out.
+Text labelOf(LabelKey key);
+// The key's hexagon as parsePath reads it from the written label: cut short after
+// kMaxPathSteps steps, as any parsed label is.
+HexPath pathOf(LabelKey key);
+// The key of a label spelt exactly as labelOf writes one; nothing for any other text.
+std::optional<LabelKey> keyOfCanonical(TextView label);
+
 // A canonical label moved by a walk: the hexagon reached from base by the steps of
 // offset, followed by the suffix of offset (a canonical table entry such as "C:AF"),
 // expanded. Translation keeps a label canonical, so no corner handling is needed.
@@ -53,10 +75,15 @@ class Translation {
  public:
   explicit Translation(TextView offset);
   Text from(const HexPath& base) const;
+  // The key of from(base), without writing it; offset must end with a canonical suffix.
+  LabelKey keyFrom(const HexPath& base) const;
 
  private:
   HexPath steps_;
+  int offsetX_ = 0;  // where steps_ ends, in the basis of A and B
+  int offsetY_ = 0;
   Text suffix_;
+  std::optional<LabelSuffix> suffixKind_;  // nothing for a suffix no canonical label has
 };
 // Translations of every entry of a table, in order.
 std::vector<Translation> translations(const std::vector<Text>& table);

@@ -1,6 +1,9 @@
 // Neighbourhoods of hexagons and corners, and the lists derived from a grid's cells.
 #pragma once
 
+#include <array>
+
+#include "hexagon/labels.h"
 #include "text/text.h"
 #include "text/text_list.h"
 
@@ -11,6 +14,9 @@ TextList cornersOf(TextView hexagon);
 TextList neighboursOf(TextView hexagon);
 TextList hexagonsAroundCorner(TextView corner);
 TextList cornersNextTo(TextView corner);
+// The keys of cornersOf(hexagon), in the same order: for matching corners without writing
+// them.
+std::array<LabelKey, 6> cornerKeysOf(TextView hexagon);
 // How many of the hexagon's six corners are in cells (kept in plain order).
 int countCornersIn(TextView hexagon, const TextList& cells);
 // The other cells on the three hexagons round corner, sorted: at most twelve.
