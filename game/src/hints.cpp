@@ -4,13 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include "game/hint_engine.h"
@@ -577,108 +574,14 @@ void advance(Search& search, Trial& trial, bool deep, RoundScratch& scratch) {
   }
 }
 
-// Two hands for the rounds of a chain search. The trials of a round are independent: each
-// changes only its own position and reads the board, which nothing changes. So when a
-// round has many, a second thread advances some of them while this one advances the
-// rest; which hand advances a trial changes nothing in it, and the search finds exactly
-// what it finds with one. A hint's worst searches hold hundreds of trials a round.
-class Hands {
- public:
-  explicit Hands(int unitCount) {
-    for (RoundScratch& s : scratch_)
-      s.units = BitSet(unitCount);
-  }
-  ~Hands() {
-    if (!helper_.joinable()) return;
-    stopping_.store(true, std::memory_order_relaxed);
-    posted_.fetch_add(1, std::memory_order_release);
-    posted_.notify_one();
-  }
-  Hands(const Hands&) = delete;
-  Hands& operator=(const Hands&) = delete;
-
-  // Calls work(i, scratch) once for every i below count, in any order, on either hand.
-  template <typename Work>
-  void each(std::size_t count, const Work& work) {
-    if (count < kShareFrom || !canShare()) {
-      for (std::size_t i = 0; i < count; ++i)
-        work(i, scratch_[0]);
-      return;
-    }
-    job_ = [](const void* w, std::size_t i, RoundScratch& s) {
-      (*static_cast<const Work*>(w))(i, s);
-    };
-    work_ = &work;
-    count_ = count;
-    next_.store(0, std::memory_order_relaxed);
-    const unsigned round = posted_.fetch_add(1, std::memory_order_release) + 1;
-    posted_.notify_one();
-    drain(scratch_[0]);
-    awaitChange(finished_, round - 1);
-  }
-
- private:
-  // Fewer trials than this are not worth waking the other hand for.
-  static constexpr std::size_t kShareFrom = 48;
-
-  bool canShare() {
-    if (!tried_) {
-      tried_ = true;
-      try {
-        if (std::thread::hardware_concurrency() > 1) helper_ = std::jthread([this] { serve(); });
-      } catch (const std::system_error&) {
-        // No thread to be had: one hand does it all, as slower machines do anyway.
-      }
-    }
-    return helper_.joinable();
-  }
-  void drain(RoundScratch& scratch) {
-    for (std::size_t i = next_.fetch_add(1, std::memory_order_relaxed); i < count_;
-         i = next_.fetch_add(1, std::memory_order_relaxed)) {
-      job_(work_, i, scratch);
-    }
-  }
-  void serve() {
-    unsigned seen = 0;
-    for (;;) {
-      awaitChange(posted_, seen);
-      seen = posted_.load(std::memory_order_acquire);
-      if (stopping_.load(std::memory_order_relaxed)) return;
-      drain(scratch_[1]);
-      finished_.store(seen, std::memory_order_release);
-      finished_.notify_one();
-    }
-  }
-  // Rounds follow one another closely: a short spin spares most of the sleeps.
-  static void awaitChange(const std::atomic<unsigned>& value, unsigned old) {
-    for (int spin = 0; spin < 4096; ++spin) {
-      if (value.load(std::memory_order_acquire) != old) return;
-    }
-    while (value.load(std::memory_order_acquire) == old)
-      value.wait(old, std::memory_order_acquire);
-  }
-
-  std::array<RoundScratch, 2> scratch_;
-  void (*job_)(const void*, std::size_t, RoundScratch&) = nullptr;
-  const void* work_ = nullptr;
-  std::size_t count_ = 0;
-  std::atomic<std::size_t> next_{0};
-  std::atomic<unsigned> posted_{0};
-  std::atomic<unsigned> finished_{0};
-  std::atomic<bool> stopping_{false};
-  bool tried_ = false;
-  std::jthread helper_;  // last: joined before the rest goes
-};
-
 // Follows the trials round by round, all abreast, up to the first round at which some
 // break: of those, the one with the fewest links (the first on a tie) is the shortest
 // chain, and the longer trials never run to their end. A trial taken up from an earlier
 // search waits for the others to catch up with it.
-const Trial* shortest(Search& search, std::vector<Trial>& trials, bool deep, Hands& hands) {
-  const auto start = [&](std::size_t i, RoundScratch& /*scratch*/) {
-    if (!trials[i].begun) begin(search.topology(), search.pos, trials[i]);
-  };
-  hands.each(trials.size(), start);
+const Trial* shortest(Search& search, std::vector<Trial>& trials, bool deep) {
+  for (Trial& t : trials) {
+    if (!t.begun) begin(search.topology(), search.pos, t);
+  }
   const auto brokenAt = [&](int round) {
     const Trial* best = nullptr;
     for (const Trial& t : trials) {
@@ -692,20 +595,17 @@ const Trial* shortest(Search& search, std::vector<Trial>& trials, bool deep, Han
   if (const Trial* best = brokenAt(0)) return best;
   for (Trial& t : trials)
     t.stopped = t.broken;
-  std::vector<std::size_t> due;
-  const auto step = [&](std::size_t k, RoundScratch& scratch) {
-    advance(search, trials[due[k]], deep, scratch);
-  };
+  RoundScratch scratch;
+  scratch.units = BitSet(search.topology().unitCount());
   for (int round = 1;; ++round) {
-    due.clear();
-    for (std::size_t i = 0; i < trials.size(); ++i) {
-      const Trial& t = trials[i];
-      if (!t.stopped && !t.broken && t.rounds < round) due.push_back(i);
+    bool going = false;
+    for (Trial& t : trials) {
+      if (t.stopped || t.broken) continue;
+      if (t.rounds < round) advance(search, t, deep, scratch);
+      going = going || (!t.stopped && !t.broken);
     }
-    hands.each(due.size(), step);
     if (const Trial* best = brokenAt(round)) return best;
-    if (std::ranges::all_of(trials, [](const Trial& t) { return t.stopped || t.broken; }))
-      return nullptr;
+    if (!going) return nullptr;
   }
 }
 
@@ -727,7 +627,6 @@ struct ChainMemory {
   std::vector<Trial> later;
   std::vector<Trial> firstDeep;
   std::vector<Trial> laterDeep;
-  std::unique_ptr<Hands> hands;
 };
 
 namespace {
@@ -808,7 +707,6 @@ std::optional<Deduction> chain(Search& search, Pass* /*pass*/) {
   const Topology& topology = search.topology();
   const Position& pos = search.pos;
   ChainMemory& memory = *search.memory;
-  if (!memory.hands) memory.hands = std::make_unique<Hands>(topology.unitCount());
   catchUp(memory, search.used);
   std::vector<Trial>& first = memory.first;
   std::vector<Trial>& later = memory.later;
@@ -850,15 +748,15 @@ std::optional<Deduction> chain(Search& search, Pass* /*pass*/) {
   std::vector<Trial>& laterDeep = memory.laterDeep;
   firstDeep.clear();
   laterDeep.clear();
-  const Trial* best = shortest(search, first, false, *memory.hands);
-  if (best == nullptr) best = shortest(search, later, false, *memory.hands);
+  const Trial* best = shortest(search, first, false);
+  if (best == nullptr) best = shortest(search, later, false);
   if (best == nullptr) {
     deepOf(first, firstDeep);
-    best = shortest(search, firstDeep, true, *memory.hands);
+    best = shortest(search, firstDeep, true);
   }
   if (best == nullptr) {
     deepOf(later, laterDeep);
-    best = shortest(search, laterDeep, true, *memory.hands);
+    best = shortest(search, laterDeep, true);
   }
   std::optional<Deduction> found;
   if (best != nullptr) {
@@ -920,7 +818,7 @@ Position positionOf(const Grid& grid, const Topology& topology) {
   pos.readUnits = BitSet(topology.unitCount());
   pos.unread.fill(BitSet(topology.unitCount()));
   for (int c = 1; c <= n; ++c)
-    pos.values[at(c)] = grid.cellValue(c);
+    pos.values[at(c)] = static_cast<std::int8_t>(grid.cellValue(c));
   for (int c = 1; c <= n; ++c) {
     if (!pos.isEmpty(c)) continue;
     NumberSet held = 0;

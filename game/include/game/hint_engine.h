@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -45,7 +46,9 @@ inline constexpr std::size_t kTrialSlots = 2;
 // cells that changed; and the cells a trial reads are marked too.
 struct Position {
   const Topology* topology = nullptr;
-  std::vector<int> values;
+  // A byte a cell: trials copy and scan positions by the thousand, and the smaller the
+  // copies, the more of them stay in the processor's nearest cache.
+  std::vector<std::int8_t> values;
   std::vector<NumberSet> candidates;
   // The cells changed since the trial's last round, the cells whose candidates it ever
   // read, and the units all of whose cells it read.
@@ -73,7 +76,7 @@ struct Position {
   }
   void place(int c, int n) {
     see(c);
-    values[static_cast<std::size_t>(c)] = n;
+    values[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(n);
     candidates[static_cast<std::size_t>(c)] = 0;
     mark(c);
   }
