@@ -462,6 +462,7 @@ struct Trial {
   std::vector<ChainLink> links;
   int brokenUnit = 0;  // the hexagon whose number has no corner left
 };
+using TrialPtr = std::unique_ptr<Trial>;
 
 // Places n in cell; false when that leaves a peer empty, recorded as the break.
 bool placeInTrial(const Topology& topology, Trial& trial, int cell, int n) {
@@ -578,34 +579,51 @@ void advance(Search& search, Trial& trial, bool deep, RoundScratch& scratch) {
 // break: of those, the one with the fewest links (the first on a tie) is the shortest
 // chain, and the longer trials never run to their end. A trial taken up from an earlier
 // search waits for the others to catch up with it.
-const Trial* shortest(Search& search, std::vector<Trial>& trials, bool deep) {
-  for (Trial& t : trials) {
+const Trial* shortest(Search& search, std::vector<TrialPtr>& trials, bool deep) {
+  // The trials still going and those broken, by their place in trials: each round reads
+  // only these, not every trial the search holds.
+  std::vector<std::size_t> live;
+  std::vector<std::size_t> broken;
+  for (std::size_t i = 0; i < trials.size(); ++i) {
+    Trial& t = *trials[i];
     if (!t.begun) begin(search.topology(), search.pos, t);
+    (t.broken ? broken : live).push_back(i);
   }
+  // The fewest links, then the first in trials.
   const auto brokenAt = [&](int round) {
     const Trial* best = nullptr;
-    for (const Trial& t : trials) {
-      if (t.broken && t.rounds == round &&
-          (best == nullptr || t.links.size() < best->links.size())) {
+    std::size_t bestAt = 0;
+    for (const std::size_t i : broken) {
+      const Trial& t = *trials[i];
+      if (t.rounds != round) continue;
+      if (best == nullptr || t.links.size() < best->links.size() ||
+          (t.links.size() == best->links.size() && i < bestAt)) {
         best = &t;
+        bestAt = i;
       }
     }
     return best;
   };
   if (const Trial* best = brokenAt(0)) return best;
-  for (Trial& t : trials)
-    t.stopped = t.broken;
+  for (const std::size_t i : live)
+    trials[i]->stopped = false;
   RoundScratch scratch;
   scratch.units = BitSet(search.topology().unitCount());
+  std::vector<std::size_t> next;
   for (int round = 1;; ++round) {
-    bool going = false;
-    for (Trial& t : trials) {
-      if (t.stopped || t.broken) continue;
+    next.clear();
+    for (const std::size_t i : live) {
+      Trial& t = *trials[i];
       if (t.rounds < round) advance(search, t, deep, scratch);
-      going = going || (!t.stopped && !t.broken);
+      if (t.broken) {
+        broken.push_back(i);
+      } else if (!t.stopped) {
+        next.push_back(i);
+      }
     }
+    live.swap(next);
     if (const Trial* best = brokenAt(round)) return best;
-    if (!going) return nullptr;
+    if (live.empty()) return nullptr;
   }
 }
 
@@ -618,15 +636,17 @@ const Trial* shortest(Search& search, std::vector<Trial>& trials, bool deep) {
 // one per cell and number, and trials dropped are kept as spares whose storage the next
 // ones reuse: a hint may begin tens of thousands of trials.
 struct ChainMemory {
-  std::size_t upTo = 0;                     // the eliminations of the hint the trials have taken in
-  std::vector<std::optional<Trial>> plain;  // by cell * 8 + number
-  std::vector<std::optional<Trial>> deep;
-  std::vector<Trial> spare;
+  std::size_t upTo = 0;  // the eliminations of the hint the trials have taken in
+  // Trials are held by pointer: a search moves hundreds between its lists and these, and a
+  // trial's position is too large to copy at each move.
+  std::vector<TrialPtr> plain;  // by cell * 8 + number
+  std::vector<TrialPtr> deep;
+  std::vector<TrialPtr> spare;
   // The trials of one search, kept for their room.
-  std::vector<Trial> first;
-  std::vector<Trial> later;
-  std::vector<Trial> firstDeep;
-  std::vector<Trial> laterDeep;
+  std::vector<TrialPtr> first;
+  std::vector<TrialPtr> later;
+  std::vector<TrialPtr> firstDeep;
+  std::vector<TrialPtr> laterDeep;
 };
 
 namespace {
@@ -636,26 +656,22 @@ std::size_t keyOf(ChainLink start) {
 }
 
 // A trial of start that has not begun, on a spare's storage when there is one.
-Trial freshTrial(ChainMemory& memory, ChainLink start) {
-  Trial trial;
-  if (!memory.spare.empty()) {
+TrialPtr freshTrial(ChainMemory& memory, ChainLink start) {
+  TrialPtr trial;
+  if (memory.spare.empty()) {
+    trial = std::make_unique<Trial>();
+  } else {
     trial = std::move(memory.spare.back());
     memory.spare.pop_back();
-    trial.begun = false;
-    trial.rounds = 0;
-    trial.broken = false;
-    trial.stopped = false;
-    trial.links.clear();
-    trial.brokenUnit = 0;
   }
-  trial.start = start;
+  trial->start = start;
+  trial->begun = false;
+  trial->rounds = 0;
+  trial->broken = false;
+  trial->stopped = false;
+  trial->links.clear();
+  trial->brokenUnit = 0;
   return trial;
-}
-
-void dropTrial(ChainMemory& memory, std::optional<Trial>& slot) {
-  if (!slot) return;
-  memory.spare.push_back(std::move(*slot));
-  slot.reset();
 }
 
 void catchUp(ChainMemory& memory, const std::vector<Deduction>& used) {
@@ -668,34 +684,30 @@ void catchUp(ChainMemory& memory, const std::vector<Deduction>& used) {
     }
     return true;
   };
-  for (std::vector<std::optional<Trial>>* trials : {&memory.plain, &memory.deep}) {
-    for (std::optional<Trial>& kept : *trials) {
-      if (kept && !takeIn(kept->pos)) dropTrial(memory, kept);
+  for (std::vector<TrialPtr>* trials : {&memory.plain, &memory.deep}) {
+    for (TrialPtr& kept : *trials) {
+      if (kept && !takeIn(kept->pos)) memory.spare.push_back(std::move(kept));
     }
   }
   memory.upTo = used.size();
 }
 
 // The trial of start from memory, or a new one.
-Trial recall(ChainMemory& memory, std::vector<std::optional<Trial>>& trials, ChainLink start) {
+TrialPtr recall(ChainMemory& memory, std::vector<TrialPtr>& trials, ChainLink start) {
   const std::size_t key = keyOf(start);
-  if (key < trials.size() && trials[key]) {
-    Trial kept = std::move(*trials[key]);
-    trials[key].reset();
-    return kept;
-  }
+  if (key < trials.size() && trials[key]) return std::move(trials[key]);
   return freshTrial(memory, start);
 }
 
 // Keeps a begun trial in its slot; any other goes to the spares.
-void keep(ChainMemory& memory, std::vector<std::optional<Trial>>& trials, Trial& trial) {
-  if (!trial.begun) {
+void keep(ChainMemory& memory, std::vector<TrialPtr>& trials, TrialPtr& trial) {
+  if (!trial->begun) {
     memory.spare.push_back(std::move(trial));
     return;
   }
-  const std::size_t key = keyOf(trial.start);
+  const std::size_t key = keyOf(trial->start);
   if (key >= trials.size()) trials.resize(key + 1);
-  dropTrial(memory, trials[key]);
+  if (trials[key]) memory.spare.push_back(std::move(trials[key]));
   trials[key] = std::move(trial);
 }
 
@@ -708,8 +720,8 @@ std::optional<Deduction> chain(Search& search, Pass* /*pass*/) {
   const Position& pos = search.pos;
   ChainMemory& memory = *search.memory;
   catchUp(memory, search.used);
-  std::vector<Trial>& first = memory.first;
-  std::vector<Trial>& later = memory.later;
+  std::vector<TrialPtr>& first = memory.first;
+  std::vector<TrialPtr>& later = memory.later;
   first.clear();
   later.clear();
   // Per full unit, the numbers with exactly two corners left.
@@ -736,16 +748,16 @@ std::optional<Deduction> chain(Search& search, Pass* /*pass*/) {
     }
   }
   // A deep trial goes on from where its plain one stopped.
-  const auto deepOf = [&](const std::vector<Trial>& plain, std::vector<Trial>& deep) {
-    for (const Trial& t : plain) {
-      Trial kept = recall(memory, memory.deep, t.start);
-      if (!kept.begun) kept = t;  // on the spare's storage
+  const auto deepOf = [&](const std::vector<TrialPtr>& plain, std::vector<TrialPtr>& deep) {
+    for (const TrialPtr& t : plain) {
+      TrialPtr kept = recall(memory, memory.deep, t->start);
+      if (!kept->begun) *kept = *t;  // on the spare's storage
       deep.push_back(std::move(kept));
     }
   };
   // Plain placements first; then the assumption may also take the simpler eliminations.
-  std::vector<Trial>& firstDeep = memory.firstDeep;
-  std::vector<Trial>& laterDeep = memory.laterDeep;
+  std::vector<TrialPtr>& firstDeep = memory.firstDeep;
+  std::vector<TrialPtr>& laterDeep = memory.laterDeep;
   firstDeep.clear();
   laterDeep.clear();
   const Trial* best = shortest(search, first, false);
@@ -773,7 +785,7 @@ std::optional<Deduction> chain(Search& search, Pass* /*pass*/) {
   for (auto [trials, kept] :
        {std::pair{&first, &memory.plain}, std::pair{&later, &memory.plain},
         std::pair{&firstDeep, &memory.deep}, std::pair{&laterDeep, &memory.deep}}) {
-    for (Trial& t : *trials)
+    for (TrialPtr& t : *trials)
       keep(memory, *kept, t);
     trials->clear();
   }
