@@ -19,7 +19,7 @@ namespace {
 
 void sortUniqueKeys(std::vector<LabelKey>& keys) {
   std::ranges::sort(keys);
-  keys.erase(std::ranges::unique(keys).begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
 }
 
 // The keys of the labels of list spelt canonically, sorted: a label spelt any other way
