@@ -727,15 +727,10 @@ std::optional<Deduction> chain(Search& search, Pass* /*pass*/) {
   // Per full unit, the numbers with exactly two corners left.
   std::vector<NumberSet> twoPlaces(at(topology.unitCount()) + 1, 0);
   for (const int u : topology.fullUnits()) {
-    NumberSet once = 0;
-    NumberSet twice = 0;
-    NumberSet thrice = 0;
-    for (const int c : topology.cellsOf(u)) {
-      thrice |= twice & pos.candidatesOf(c);
-      twice |= once & pos.candidatesOf(c);
-      once |= pos.candidatesOf(c);
+    const Places places = placesIn(topology, pos, u);
+    for (int n = 1; n <= kHighestNumber; ++n) {
+      if (places.count[at(n)] == 2) twoPlaces[at(u)] |= singleNumberSet(n);
     }
-    twoPlaces[at(u)] = twice & static_cast<NumberSet>(~thrice);
   }
   for (int c = 1; c <= topology.cellCount(); ++c) {
     const NumberSet set = pos.candidatesOf(c);
