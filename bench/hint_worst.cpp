@@ -67,6 +67,7 @@ void timeLevels(qiro::Grid& grid, const std::string& key, Totals& totals, bool p
     qiro::setLevel(grid, level);
     grid.prepareForPlay();
     qiro::returnToGiven(grid);
+    qiro::clearAllMarks(grid);  // an elimination of the level before leaves marks
     Slowest slowest{key, level};
     for (int step = 0;; ++step) {
       const Clock::time_point start = Clock::now();
@@ -83,10 +84,12 @@ void timeLevels(qiro::Grid& grid, const std::string& key, Totals& totals, bool p
         slowest.step = step;
         slowest.technique = hint.technique;
       }
-      if (hint.kind == qiro::HintKind::kSolved || hint.kind == qiro::HintKind::kWrong ||
-          hint.number == 0) {
-        break;
+      if (hint.kind == qiro::HintKind::kElimination) {
+        qiro::applyElimination(grid, hint);
+        continue;
       }
+      if (hint.kind != qiro::HintKind::kStep && hint.kind != qiro::HintKind::kReveal) break;
+      if (hint.number == 0) break;
       grid.setCellValue(hint.cell, hint.number);
     }
     if (printLevels) print("level", slowest);

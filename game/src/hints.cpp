@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "game/hint_engine.h"
+#include "game/moves.h"
 #include "text/expects.h"
 
 namespace qiro {
@@ -139,22 +140,12 @@ void removeFromUnit(const Topology& topology, const Position& pos, int u, Number
   for (int c : topology.cellsOf(u)) {
     if (keep.contains(c)) continue;
     const NumberSet taken = pos.candidatesOf(c) & set;
-    if (taken != 0) elimination.removals.emplace_back(c, taken);
+    if (taken != 0) elimination.removals.push_back({c, taken});
   }
 }
 
 bool seesAll(const Topology& topology, int x, const Few& cells) {
   return std::ranges::all_of(cells, [&](int c) { return topology.arePeers(c, x); });
-}
-
-// That set is gone from every corner of unit u but places.
-std::vector<std::pair<int, NumberSet>> premisesOfPlaces(const Topology& topology, int u,
-                                                        const Few& places, NumberSet set) {
-  std::vector<std::pair<int, NumberSet>> premises;
-  for (int c : topology.cellsOf(u)) {
-    if (!places.contains(c)) premises.emplace_back(c, set);
-  }
-  return premises;
 }
 
 // --- The finders, in the order of the table. ---
@@ -214,9 +205,8 @@ std::optional<Deduction> sharedCorners(Search& search, Pass* pass) {
     const auto after = std::ranges::upper_bound(full, u);
     return after == full.end() ? 0 : *after;
   };
-  BitSet& settled = search.settled[at(static_cast<int>(Technique::kSharedCorners))];
   for (int h = nextUnit(0); h != 0; h = nextUnit(h)) {
-    if (!topology.isFull(h) || (pass == nullptr && settled.test(h))) continue;
+    if (!topology.isFull(h)) continue;
     const std::span<const int> cells = topology.cellsOf(h);
     std::array<unsigned, kHighestNumber + 1> corners{};  // per number, a bit per corner
     NumberSet held = 0;
@@ -249,7 +239,6 @@ std::optional<Deduction> sharedCorners(Search& search, Pass* pass) {
         }
         Deduction e = eliminationOf(Technique::kSharedCorners, {h, u}, places.list(), set);
         removeFromUnit(topology, pos, u, set, places, e);
-        e.premises = premisesOfPlaces(topology, h, places, set);
         return e;
       }
       std::optional<Deduction> e;
@@ -259,16 +248,12 @@ std::optional<Deduction> sharedCorners(Search& search, Pass* pass) {
           continue;
         }
         if (!e) e = eliminationOf(Technique::kSharedCorners, {h}, places.list(), set);
-        e->removals.emplace_back(x, set);
+        e->removals.push_back({x, set});
         for (int c : places)
           addOnce(e->units, topology.sharedUnit(c, x));
       }
-      if (e) {
-        e->premises = premisesOfPlaces(topology, h, places, set);
-        return e;
-      }
+      if (e) return e;
     }
-    if (pass == nullptr) settled.set(h);
   }
   return std::nullopt;
 }
@@ -301,19 +286,13 @@ std::optional<Deduction> nakedSet(Search& search, Pass* pass, int size) {
     if (pass != nullptr) return pass->next();
     return u < topology.unitCount() ? u + 1 : 0;
   };
-  BitSet& settled = search.settled[at(static_cast<int>(technique))];
   for (int u = nextUnit(0); u != 0 && !found; u = nextUnit(u)) {
-    if (pass == nullptr && settled.test(u)) continue;
     Few open;
     for (int c : topology.cellsOf(u)) {
       const int count = countOf(pos.candidatesOf(c));
       if (count >= 2 && count <= size) open.push(c);
     }
-    // Nothing to find in the unit is as settled as nothing found.
-    if (open.size < size) {
-      if (pass == nullptr) settled.set(u);
-      continue;
-    }
+    if (open.size < size) continue;
     forEachCombination(open, size, [&](const Few& cells) {
       NumberSet numbers = 0;
       for (int c : cells)
@@ -349,17 +328,14 @@ std::optional<Deduction> nakedSet(Search& search, Pass* pass, int size) {
       }
       for (int x : topology.peers(cells.front())) {
         if (!beyond(x)) continue;
-        e.removals.emplace_back(x, pos.candidatesOf(x) & numbers);
+        e.removals.push_back({x, static_cast<NumberSet>(pos.candidatesOf(x) & numbers)});
         for (int c : cells)
           addOnce(e.units, topology.sharedUnit(c, x));
       }
       if (e.removals.empty()) return false;
-      for (int c : cells)
-        e.premises.emplace_back(c, kAllNumbers & static_cast<NumberSet>(~numbers));
       found = std::move(e);
       return true;
     });
-    if (pass == nullptr && !found) settled.set(u);
   }
   return found;
 }
@@ -381,9 +357,7 @@ std::optional<Deduction> hiddenPair(Search& search, Pass* /*pass*/) {
   const Topology& topology = search.topology();
   const Position& pos = search.pos;
   std::optional<Deduction> found;
-  BitSet& settled = search.settled[at(static_cast<int>(Technique::kHiddenPair))];
   for (int u : topology.fullUnits()) {
-    if (settled.test(u)) continue;
     Few missing;
     const NumberSet held = heldIn(topology, pos, u);
     for (int n = 1; n <= kHighestNumber; ++n) {
@@ -406,14 +380,12 @@ std::optional<Deduction> hiddenPair(Search& search, Pass* /*pass*/) {
       Deduction e = eliminationOf(Technique::kHiddenPair, {u}, places.list(), set);
       for (int c : places) {
         const NumberSet taken = pos.candidatesOf(c) & others;
-        if (taken != 0) e.removals.emplace_back(c, taken);
+        if (taken != 0) e.removals.push_back({c, taken});
       }
-      e.premises = premisesOfPlaces(topology, u, places, set);
       found = std::move(e);
       return true;
     });
     if (found) break;
-    settled.set(u);
   }
   return found;
 }
@@ -455,19 +427,17 @@ static_assert(kTrialPasses == static_cast<int>(kTrialSlots), "a slot per strateg
 struct Trial {
   ChainLink start;
   Position pos;
-  bool begun = false;
   int rounds = 0;  // the rounds followed
   bool broken = false;
   bool stopped = false;  // nothing more is forced (nor, in a deep trial, eliminated)
+  bool deep = false;     // it took eliminations too
   std::vector<ChainLink> links;
   int brokenUnit = 0;  // the hexagon whose number has no corner left
 };
-using TrialPtr = std::unique_ptr<Trial>;
 
 // Places n in cell; false when that leaves a peer empty, recorded as the break.
 bool placeInTrial(const Topology& topology, Trial& trial, int cell, int n) {
   Position& pos = trial.pos;
-  pos.see(cell);
   if (!hasNumber(pos.candidatesOf(cell), n)) {
     trial.links.push_back({cell, 0});
     return false;
@@ -485,12 +455,14 @@ bool placeInTrial(const Topology& topology, Trial& trial, int cell, int n) {
   return true;
 }
 
-void begin(const Topology& topology, const Position& pos, Trial& trial) {
-  trial.begun = true;
+Trial begin(const Topology& topology, const Position& pos, ChainLink start) {
+  Trial trial;
+  trial.start = start;
   trial.pos = pos;
   trial.pos.clearMarks();
   trial.links.reserve(32);  // most chains are shorter: one block, not five
-  trial.broken = !placeInTrial(topology, trial, trial.start.cell, trial.start.number);
+  trial.broken = !placeInTrial(topology, trial, start.cell, start.number);
+  return trial;
 }
 
 // What a round gathers, kept from trial to trial so as not to allocate.
@@ -498,6 +470,7 @@ struct RoundScratch {
   std::vector<int> cells;
   BitSet units;
   std::vector<ChainLink> forced;
+  std::vector<int> forcedBy;  // per forced placement, its hexagon (0 for a cell's one number)
 };
 
 // Inside a trial: the eliminations a person keeps in mind while following an assumption,
@@ -511,6 +484,7 @@ bool trialEliminations(Search& search, Trial& trial) {
     s.find(search, &pass);
     any = pass.any || any;
   }
+  trial.deep = trial.deep || any;
   return any;
 }
 
@@ -528,15 +502,17 @@ void advance(Search& search, Trial& trial, bool deep, RoundScratch& scratch) {
   pos.changed.clear();
   scratch.units.clear();
   scratch.forced.clear();
+  scratch.forcedBy.clear();
   for (int c : scratch.cells) {
-    if (pos.isEmpty(c) && countOf(pos.candidatesOf(c)) == 1)
+    if (pos.isEmpty(c) && countOf(pos.candidatesOf(c)) == 1) {
       scratch.forced.push_back({c, onlyNumberOf(pos.candidatesOf(c))});
+      scratch.forcedBy.push_back(0);
+    }
     for (int u : topology.unitsOf(c)) {
       if (topology.isFull(u)) scratch.units.set(u);
     }
   }
   for (int u : scratch.units) {
-    pos.seeUnit(u);
     // The numbers the hexagon lacks that have a place, and those with two or more.
     NumberSet held = 0;
     NumberSet once = 0;
@@ -557,6 +533,7 @@ void advance(Search& search, Trial& trial, bool deep, RoundScratch& scratch) {
          one &= static_cast<NumberSet>(one - 1)) {
       const int m = onlyNumberOf(one);
       scratch.forced.push_back({placesFor(topology, pos, u, m).front(), m});
+      scratch.forcedBy.push_back(u);
     }
   }
   if (scratch.forced.empty()) {
@@ -566,8 +543,18 @@ void advance(Search& search, Trial& trial, bool deep, RoundScratch& scratch) {
     }
     return;
   }
-  for (const ChainLink& link : scratch.forced) {
+  for (std::size_t k = 0; k < scratch.forced.size(); ++k) {
+    const ChainLink link = scratch.forced[k];
     if (pos.values[at(link.cell)] == link.number) continue;  // found twice
+    // A number forced into its one corner of a hexagon, which another placement of the
+    // round filled or took it from: the hexagon has no corner left for it.
+    if (const int u = scratch.forcedBy[k];
+        u != 0 && !hasNumber(pos.candidatesOf(link.cell), link.number)) {
+      trial.broken = true;
+      trial.brokenUnit = u;
+      trial.links.push_back({0, link.number});
+      return;
+    }
     if (!placeInTrial(topology, trial, link.cell, link.number)) {
       trial.broken = true;
       return;
@@ -575,140 +562,106 @@ void advance(Search& search, Trial& trial, bool deep, RoundScratch& scratch) {
   }
 }
 
-// Follows the trials round by round, all abreast, up to the first round at which some
-// break: of those, the one with the fewest links (the first on a tie) is the shortest
-// chain, and the longer trials never run to their end. A trial taken up from an earlier
-// search waits for the others to catch up with it.
-const Trial* shortest(Search& search, std::vector<TrialPtr>& trials, bool deep) {
-  // The trials still going and those broken, by their place in trials: each round reads
-  // only these, not every trial the search holds.
-  std::vector<std::size_t> live;
-  std::vector<std::size_t> broken;
-  for (std::size_t i = 0; i < trials.size(); ++i) {
-    Trial& t = *trials[i];
-    if (!t.begun) begin(search.topology(), search.pos, t);
-    (t.broken ? broken : live).push_back(i);
-  }
-  // The fewest links, then the first in trials.
-  const auto brokenAt = [&](int round) {
-    const Trial* best = nullptr;
-    std::size_t bestAt = 0;
-    for (const std::size_t i : broken) {
-      const Trial& t = *trials[i];
-      if (t.rounds != round) continue;
-      if (best == nullptr || t.links.size() < best->links.size() ||
-          (t.links.size() == best->links.size() && i < bestAt)) {
-        best = &t;
-        bestAt = i;
-      }
-    }
-    return best;
-  };
-  if (const Trial* best = brokenAt(0)) return best;
-  for (const std::size_t i : live)
-    trials[i]->stopped = false;
-  RoundScratch scratch;
-  scratch.units = BitSet(search.topology().unitCount());
-  std::vector<std::size_t> next;
-  for (int round = 1;; ++round) {
-    next.clear();
-    for (const std::size_t i : live) {
-      Trial& t = *trials[i];
-      if (t.rounds < round) advance(search, t, deep, scratch);
-      if (t.broken) {
-        broken.push_back(i);
-      } else if (!t.stopped) {
-        next.push_back(i);
-      }
-    }
-    live.swap(next);
-    if (const Trial* best = brokenAt(round)) return best;
-    if (live.empty()) return nullptr;
-  }
-}
-
-}  // namespace
-
-// What the chain searches of one hint keep from one to the next: every trial as far as it
-// went, plain and deep. From one search to the next the position only loses candidates;
-// a trial that never read a cell that lost some goes exactly as it went, so it is taken up
-// where it was, with the cells it never read brought up to date. Trials are kept in slots,
-// one per cell and number, and trials dropped are kept as spares whose storage the next
-// ones reuse: a hint may begin tens of thousands of trials.
-struct ChainMemory {
-  std::size_t upTo = 0;  // the eliminations of the hint the trials have taken in
-  // Trials are held by pointer: a search moves hundreds between its lists and these, and a
-  // trial's position is too large to copy at each move.
-  std::vector<TrialPtr> plain;  // by cell * 8 + number
-  std::vector<TrialPtr> deep;
-  std::vector<TrialPtr> spare;
-  // The trials of one search, kept for their room.
-  std::vector<TrialPtr> first;
-  std::vector<TrialPtr> later;
-  std::vector<TrialPtr> firstDeep;
-  std::vector<TrialPtr> laterDeep;
-};
-
-namespace {
-
-std::size_t keyOf(ChainLink start) {
-  return at(start.cell) * 8 + at(start.number);
-}
-
-// A trial of start that has not begun, on a spare's storage when there is one.
-TrialPtr freshTrial(ChainMemory& memory, ChainLink start) {
-  TrialPtr trial;
-  if (memory.spare.empty()) {
-    trial = std::make_unique<Trial>();
-  } else {
-    trial = std::move(memory.spare.back());
-    memory.spare.pop_back();
-  }
-  trial->start = start;
-  trial->begun = false;
-  trial->rounds = 0;
-  trial->broken = false;
-  trial->stopped = false;
-  trial->links.clear();
-  trial->brokenUnit = 0;
-  return trial;
-}
-
-void catchUp(ChainMemory& memory, const std::vector<Deduction>& used) {
-  const auto takeIn = [&](Position& pos) {
-    for (std::size_t i = memory.upTo; i < used.size(); ++i) {
-      for (const auto& [cell, numbers] : used[i].removals) {
-        if (pos.saw(cell)) return false;
-        pos.candidates[at(cell)] &= static_cast<NumberSet>(~numbers);
-      }
+// The links a broken trial's contradiction needs, in order: going back from the break, each
+// placement that took a number from a cell or a corner that the break, or a placement
+// already kept, reads. A trial whose placements need more than the placements before them
+// (one that took eliminations too) keeps every link.
+std::vector<ChainLink> neededLinks(const Topology& topology, const Position& base,
+                                   const Trial& trial) {
+  const std::vector<ChainLink>& links = trial.links;
+  if (trial.deep) return links;
+  constexpr int kNone = -1;
+  // Per cell, the link that filled it, and per number the first that took it through a peer.
+  std::vector<int> filledBy(at(topology.cellCount()) + 1, kNone);
+  std::vector<std::array<int, kHighestNumber + 1>> takenBy(at(topology.cellCount()) + 1);
+  for (auto& taken : takenBy)
+    taken.fill(kNone);
+  // The links that took every number of set from c but keep; false when some is still there.
+  const auto allTaken = [&](int c, NumberSet set, std::vector<int>& needs) {
+    for (; set != 0; set &= static_cast<NumberSet>(set - 1)) {
+      const int by = takenBy[at(c)][at(onlyNumberOf(set))];
+      if (by == kNone) return false;
+      needs.push_back(by);
     }
     return true;
   };
-  for (std::vector<TrialPtr>* trials : {&memory.plain, &memory.deep}) {
-    for (TrialPtr& kept : *trials) {
-      if (kept && !takeIn(kept->pos)) memory.spare.push_back(std::move(kept));
+  // The links that took n from every corner of unit u but c, filled or not.
+  const auto noOtherCorner = [&](int u, int c, int n, std::vector<int>& needs) {
+    for (int d : topology.cellsOf(u)) {
+      if (d == c || !hasNumber(base.candidatesOf(d), n)) continue;
+      const int by = filledBy[at(d)] != kNone ? filledBy[at(d)] : takenBy[at(d)][at(n)];
+      if (by == kNone) return false;
+      needs.push_back(by);
+    }
+    return true;
+  };
+  std::vector<std::vector<int>> needs(links.size());
+  for (std::size_t i = 0; i < links.size(); ++i) {
+    const auto [c, n] = links[i];
+    bool shown = i == 0;  // the assumption needs nothing
+    if (c != 0 && n != 0 && i > 0) {
+      // The cell's one number, or its hexagons' one corner: whichever needs fewest links.
+      std::vector<int> option;
+      const auto consider = [&](bool holds) {
+        if (holds && (!shown || option.size() < needs[i].size())) needs[i] = option;
+        shown = shown || holds;
+        option.clear();
+      };
+      consider(allTaken(c, base.candidatesOf(c) & allButNumberSet(n), option));
+      for (const int u : topology.unitsOf(c)) {
+        if (topology.isFull(u)) consider(noOtherCorner(u, c, n, option));
+      }
+    } else if (c != 0 && n == 0) {
+      shown = allTaken(c, base.candidatesOf(c), needs[i]);
+    } else if (c == 0) {
+      shown = noOtherCorner(trial.brokenUnit, 0, n, needs[i]);
+    }
+    if (!shown) return links;
+    if (n == 0) continue;
+    filledBy[at(c)] = static_cast<int>(i);
+    for (const int p : topology.peers(c)) {
+      int& by = takenBy[at(p)][at(n)];
+      if (by == kNone && hasNumber(base.candidatesOf(p), n)) by = static_cast<int>(i);
     }
   }
-  memory.upTo = used.size();
-}
-
-// The trial of start from memory, or a new one.
-TrialPtr recall(ChainMemory& memory, std::vector<TrialPtr>& trials, ChainLink start) {
-  const std::size_t key = keyOf(start);
-  if (key < trials.size() && trials[key]) return std::move(trials[key]);
-  return freshTrial(memory, start);
-}
-
-// Keeps a begun trial in its slot; any other goes to the spares.
-void keep(ChainMemory& memory, std::vector<TrialPtr>& trials, TrialPtr& trial) {
-  if (!trial->begun) {
-    memory.spare.push_back(std::move(trial));
-    return;
+  std::vector<bool> needed(links.size(), false);
+  needed.front() = true;
+  needed.back() = true;
+  for (std::size_t i = links.size(); i-- > 0;) {
+    if (!needed[i]) continue;
+    for (const int by : needs[i])
+      needed[at(by)] = true;
   }
-  const std::size_t key = keyOf(trial->start);
-  if (key >= trials.size()) trials.resize(key + 1);
-  if (trials[key]) memory.spare.push_back(std::move(trials[key]));
-  trials[key] = std::move(trial);
+  std::vector<ChainLink> kept;
+  for (std::size_t i = 0; i < links.size(); ++i) {
+    if (needed[i]) kept.push_back(links[i]);
+  }
+  return kept;
+}
+
+// A broken trial and the links its break needs.
+struct Broken {
+  const Trial* trial = nullptr;
+  std::vector<ChainLink> links;
+};
+
+// Follows every trial to its break or to its end, and answers the one whose break needs the
+// fewest links (the first on a tie): a person follows the chain link by link, and a chain
+// found at a later round may need fewer of them. A trial that stopped in a plain search
+// goes on from where it stopped in a deep one.
+Broken shortest(Search& search, std::vector<Trial>& trials, bool deep) {
+  RoundScratch scratch;
+  scratch.units = BitSet(search.topology().unitCount());
+  Broken best;
+  for (Trial& t : trials) {
+    t.stopped = false;
+    while (!t.broken && !t.stopped)
+      advance(search, t, deep, scratch);
+    if (!t.broken) continue;
+    std::vector<ChainLink> links = neededLinks(search.topology(), search.pos, t);
+    if (best.trial == nullptr || links.size() < best.links.size()) best = {&t, std::move(links)};
+  }
+  return best;
 }
 
 // A number whose assumption in a cell leads, through the placements it forces, to a cell
@@ -718,12 +671,6 @@ void keep(ChainMemory& memory, std::vector<TrialPtr>& trials, TrialPtr& trial) {
 std::optional<Deduction> chain(Search& search, Pass* /*pass*/) {
   const Topology& topology = search.topology();
   const Position& pos = search.pos;
-  ChainMemory& memory = *search.memory;
-  catchUp(memory, search.used);
-  std::vector<TrialPtr>& first = memory.first;
-  std::vector<TrialPtr>& later = memory.later;
-  first.clear();
-  later.clear();
   // Per full unit, the numbers with exactly two corners left.
   std::vector<NumberSet> twoPlaces(at(topology.unitCount()) + 1, 0);
   for (const int u : topology.fullUnits()) {
@@ -732,58 +679,33 @@ std::optional<Deduction> chain(Search& search, Pass* /*pass*/) {
       if (places.count[at(n)] == 2) twoPlaces[at(u)] |= singleNumberSet(n);
     }
   }
+  std::vector<Trial> first;
+  std::vector<Trial> later;
   for (int c = 1; c <= topology.cellCount(); ++c) {
     const NumberSet set = pos.candidatesOf(c);
     for (NumberSet rest = set; rest != 0; rest &= static_cast<NumberSet>(rest - 1)) {
       const int n = onlyNumberOf(rest);
       const bool twoCorners = std::ranges::any_of(
           topology.unitsOf(c), [&](int u) { return hasNumber(twoPlaces[at(u)], n); });
-      (countOf(set) == 2 || twoCorners ? first : later)
-          .push_back(recall(memory, memory.plain, {c, n}));
+      (countOf(set) == 2 || twoCorners ? first : later).push_back(begin(topology, pos, {c, n}));
     }
   }
-  // A deep trial goes on from where its plain one stopped.
-  const auto deepOf = [&](const std::vector<TrialPtr>& plain, std::vector<TrialPtr>& deep) {
-    for (const TrialPtr& t : plain) {
-      TrialPtr kept = recall(memory, memory.deep, t->start);
-      if (!kept->begun) *kept = *t;  // on the spare's storage
-      deep.push_back(std::move(kept));
-    }
-  };
   // Plain placements first; then the assumption may also take the simpler eliminations.
-  std::vector<TrialPtr>& firstDeep = memory.firstDeep;
-  std::vector<TrialPtr>& laterDeep = memory.laterDeep;
-  firstDeep.clear();
-  laterDeep.clear();
-  const Trial* best = shortest(search, first, false);
-  if (best == nullptr) best = shortest(search, later, false);
-  if (best == nullptr) {
-    deepOf(first, firstDeep);
-    best = shortest(search, firstDeep, true);
+  Broken best = shortest(search, first, false);
+  if (Broken other = shortest(search, later, false);
+      other.trial != nullptr && (best.trial == nullptr || other.links.size() < best.links.size())) {
+    best = std::move(other);
   }
-  if (best == nullptr) {
-    deepOf(later, laterDeep);
-    best = shortest(search, laterDeep, true);
-  }
-  std::optional<Deduction> found;
-  if (best != nullptr) {
-    const NumberSet ruledOut = singleNumberSet(best->start.number);
-    found = eliminationOf(Technique::kChain, {}, {best->start.cell}, ruledOut);
-    found->removals.emplace_back(best->start.cell, ruledOut);
-    if (best->brokenUnit != 0) found->units.push_back(best->brokenUnit);
-    found->chain = best->links;
-    // The trial went by what it read, and by nothing else.
-    for (int c = 1; c <= topology.cellCount(); ++c) {
-      if (best->pos.saw(c)) found->premises.emplace_back(c, kAllNumbers);
-    }
-  }
-  for (auto [trials, kept] :
-       {std::pair{&first, &memory.plain}, std::pair{&later, &memory.plain},
-        std::pair{&firstDeep, &memory.deep}, std::pair{&laterDeep, &memory.deep}}) {
-    for (TrialPtr& t : *trials)
-      keep(memory, *kept, t);
-    trials->clear();
-  }
+  if (best.trial == nullptr) best = shortest(search, first, true);
+  if (best.trial == nullptr) best = shortest(search, later, true);
+  if (best.trial == nullptr) return std::nullopt;
+  const Trial& t = *best.trial;
+  const NumberSet ruledOut = singleNumberSet(t.start.number);
+  Deduction found = eliminationOf(Technique::kChain, {}, {t.start.cell}, ruledOut);
+  found.removals.push_back({t.start.cell, ruledOut});
+  if (t.brokenUnit != 0) found.units.push_back(t.brokenUnit);
+  found.chain = std::move(best.links);
+  found.placementsAlone = !t.deep;
   return found;
 }
 
@@ -801,15 +723,8 @@ std::shared_ptr<const Board> boardOf(const std::shared_ptr<const Topology>& topo
   return last;
 }
 
-bool Position::saw(int c) const {
-  return read.test(c) ||
-         std::ranges::any_of(topology->unitsOf(c), [&](int u) { return readUnits.test(u); });
-}
-
 void Position::clearMarks() {
   changed.clear();
-  read.clear();
-  readUnits.clear();
   for (BitSet& units : unread)
     units.clear();
 }
@@ -821,8 +736,6 @@ Position positionOf(const Grid& grid, const Topology& topology) {
   pos.values.assign(at(n) + 1, 0);
   pos.candidates.assign(at(n) + 1, 0);
   pos.changed = BitSet(n);
-  pos.read = BitSet(n);
-  pos.readUnits = BitSet(topology.unitCount());
   pos.unread.fill(BitSet(topology.unitCount()));
   for (int c = 1; c <= n; ++c)
     pos.values[at(c)] = static_cast<std::int8_t>(grid.cellValue(c));
@@ -831,7 +744,8 @@ Position positionOf(const Grid& grid, const Topology& topology) {
     NumberSet held = 0;
     for (int p : topology.peers(c))
       held |= singleNumberSet(pos.values[at(p)]);
-    pos.candidates[at(c)] = kAllNumbers & static_cast<NumberSet>(~held);
+    const NumberSet marks = grid.marksOf(c);
+    pos.candidates[at(c)] = (marks != 0 ? marks : kAllNumbers) & static_cast<NumberSet>(~held);
   }
   return pos;
 }
@@ -843,32 +757,11 @@ int Pass::next() {
     return 0;
   }
   unread.reset(last);
-  pos.seeUnit(last);
   return last;
 }
 
 Search::Search(const Grid& grid)
-    : board(boardOf(grid.sharedTopology())),
-      pos(positionOf(grid, board->topology())),
-      memory(std::make_unique<ChainMemory>()),
-      settled(at(techniqueCount()), BitSet(board->topology().unitCount())) {}
-
-void Search::apply(Deduction elimination) {
-  for (const auto& [cell, numbers] : elimination.removals) {
-    pos.take(cell, numbers);
-    for (const int u : topology().unitsOf(cell)) {
-      for (BitSet& units : settled)
-        units.reset(u);
-    }
-  }
-  used.push_back(std::move(elimination));
-}
-
-Search::~Search() = default;
-
-void Search::forgetChains() {
-  memory = std::make_unique<ChainMemory>();
-}
+    : board(boardOf(grid.sharedTopology())), pos(positionOf(grid, board->topology())) {}
 
 std::span<const Strategy> strategies() {
   return kStrategies;
@@ -918,39 +811,8 @@ void addSharedUnit(std::vector<int>& hexagons, const Topology& topology, int a, 
   if (u != 0) addOnce(hexagons, u);
 }
 
-// The eliminations a placement needs: those that took a number it reads (the cell's other
-// numbers, or the number from the hexagon's other corners), then in turn those that took
-// what their own reasoning reads. The others found on the way are left out of the proof.
-std::vector<Deduction> neededFor(const Topology& topology, const Deduction& found,
-                                 std::vector<Deduction> used) {
-  std::vector<NumberSet> wanted(at(topology.cellCount()) + 1, 0);
-  if (found.technique == Technique::kOnlyNumber) {
-    wanted[at(found.cell)] = kAllNumbers;
-  } else {
-    for (int c : topology.cellsOf(found.unit)) {
-      if (c != found.cell) wanted[at(c)] |= singleNumberSet(found.number);
-    }
-  }
-  std::vector<bool> needed(used.size(), false);
-  for (std::size_t i = used.size(); i-- > 0;) {
-    needed[i] = std::ranges::any_of(used[i].removals, [&](const auto& removal) {
-      return (wanted[at(removal.first)] & removal.second) != 0;
-    });
-    if (!needed[i]) continue;
-    for (const auto& [cell, numbers] : used[i].premises)
-      wanted[at(cell)] |= numbers;
-  }
-  std::vector<Deduction> kept;
-  for (std::size_t i = 0; i < used.size(); ++i) {
-    if (needed[i]) kept.push_back(std::move(used[i]));
-  }
-  return kept;
-}
-
-// The step of a placement, with the proof of the placement itself, then of the
-// eliminations that led to it.
-Hint stepOf(const Topology& topology, const hint_engine::Position& pos, const Deduction& found,
-            const std::vector<Deduction>& used) {
+// The step of a placement, with its proof.
+Hint stepOf(const Topology& topology, const hint_engine::Position& pos, const Deduction& found) {
   Hint hint;
   hint.kind = HintKind::kStep;
   hint.cell = found.cell;
@@ -989,19 +851,20 @@ Hint stepOf(const Topology& topology, const hint_engine::Position& pos, const De
     hint.numbers = found.technique == Technique::kLastCorner ? numbersIn(held)
                                                              : std::vector<int>{found.number};
   }
-  NumberSet setAside = 0;
-  for (const Deduction& e : used)
-    hint.technique = std::max(hint.technique, e.technique);
-  for (const Deduction& e : used) {
-    for (int u : e.units)
-      addOnce(hint.hexagons, u);
-    for (int c : e.cells)
-      addOnce(hint.ruling, c);
-    // The sentence names one elimination's numbers: the last of the hardest technique.
-    if (e.technique == hint.technique) setAside = e.numbers;
-    if (!e.chain.empty()) hint.chain = e.chain;
-  }
-  if (!used.empty() && hint.technique != found.technique) hint.numbers = numbersIn(setAside);
+  return hint;
+}
+
+// An elimination: the cells it takes numbers from, with its proof.
+Hint eliminationHintOf(const Deduction& found) {
+  Hint hint;
+  hint.kind = HintKind::kElimination;
+  hint.technique = found.technique;
+  hint.hexagons = found.units;
+  hint.ruling = found.cells;
+  hint.numbers = numbersIn(found.numbers);
+  hint.ruledOut = found.removals;
+  std::ranges::sort(hint.ruledOut, {}, &RuledOut::cell);
+  hint.chain = found.chain;
   return hint;
 }
 
@@ -1049,25 +912,77 @@ Hint nextHint(const Grid& grid) {
     return hint;
   }
   if (grid.allFilled()) return hint;
+  // The hints reason from the marks: marks without the solution's number would lead them,
+  // and the player, astray.
+  for (int c = 1; c <= grid.cellCount(); ++c) {
+    const GridCell* cell = grid.cellRecord(c);
+    const NumberSet marks = grid.marksOf(c);
+    if (cell != nullptr && grid.cellIsEmpty(c) && marks != 0 && !hasNumber(marks, cell->solution))
+      hint.wrong.push_back(c);
+  }
+  if (!hint.wrong.empty()) {
+    hint.kind = HintKind::kWrongMarks;
+    return hint;
+  }
   Search search(grid);
-  const Topology& topology = search.topology();
-  const auto nextDeduction = [&]() -> std::optional<Deduction> {
-    for (const hint_engine::Strategy& s : hint_engine::strategies()) {
-      if (auto found = s.find(search, nullptr)) return found;
-    }
-    return std::nullopt;
-  };
-  while (std::optional<Deduction> found = nextDeduction()) {
+  for (const hint_engine::Strategy& s : hint_engine::strategies()) {
+    const std::optional<Deduction> found = s.find(search, nullptr);
+    if (!found) continue;
+    // Sound reasoning on a grid of one solution never strays from it; a grid of more than
+    // one could, and the player is then shown the solution's number instead.
     if (found->isPlacement()) {
-      // Sound reasoning on a grid of one solution never strays from it; a grid of more
-      // than one could, and the player is then shown the solution's number instead.
       if (found->number != grid.cellRecord(found->cell)->solution) break;
-      return stepOf(topology, search.pos, *found,
-                    neededFor(topology, *found, std::move(search.used)));
+      return stepOf(search.topology(), search.pos, *found);
     }
-    search.apply(std::move(*found));
+    if (std::ranges::any_of(found->removals, [&](const RuledOut& r) {
+          return hasNumber(r.numbers, grid.cellRecord(r.cell)->solution);
+        })) {
+      break;
+    }
+    return eliminationHintOf(*found);
   }
   return revealOf(grid, search.pos);
+}
+
+NumberSet marksAfter(const Grid& grid, const RuledOut& ruledOut) {
+  const NumberSet marks = grid.marksOf(ruledOut.cell);
+  const NumberSet before = marks != 0 ? marks : candidatesOf(grid, ruledOut.cell);
+  return before & static_cast<NumberSet>(~ruledOut.numbers);
+}
+
+void applyElimination(Grid& grid, const Hint& hint) {
+  // Every mark first from the grid as it was: one cell's new marks never bear on another's.
+  std::vector<NumberSet> after;
+  for (const RuledOut& r : hint.ruledOut)
+    after.push_back(marksAfter(grid, r));
+  for (std::size_t i = 0; i < after.size(); ++i)
+    grid.setMarks(hint.ruledOut[i].cell, after[i]);
+}
+
+int stepWeight(const Hint& hint) {
+  if (hint.kind != HintKind::kStep && hint.kind != HintKind::kElimination) return 0;
+  constexpr int kPerLink = 2;
+  const int links = std::max(0, static_cast<int>(std::ssize(hint.chain)) - 2);
+  return techniqueWeight(hint.technique) + kPerLink * links;
+}
+
+Difficulty difficultyOf(Technique hardest) {
+  switch (hardest) {
+    case Technique::kLastCorner:
+    case Technique::kOnlyNumber:
+      return Difficulty::kEasy;
+    case Technique::kOnlyCorner:
+      return Difficulty::kMedium;
+    case Technique::kChain:
+      return Difficulty::kExpert;
+    default:
+      return Difficulty::kHard;
+  }
+}
+
+std::string_view difficultyName(Difficulty difficulty) {
+  constexpr std::array<std::string_view, 4> kNames = {"easy", "medium", "hard", "expert"};
+  return kNames[at(static_cast<int>(difficulty))];
 }
 
 Technique HintRun::hardest() const {
@@ -1087,13 +1002,18 @@ HintRun followHints(Grid& grid) {
       run.solved = true;
       return run;
     }
-    if (hint.kind == HintKind::kWrong || hint.number == 0) return run;
-    if (hint.kind == HintKind::kStep) {
+    if (hint.kind == HintKind::kStep || hint.kind == HintKind::kElimination) {
       ++run.steps;
       ++run.uses[at(static_cast<int>(hint.technique))];
-    } else {
-      ++run.reveals;
+      run.score += stepWeight(hint);
     }
+    if (hint.kind == HintKind::kElimination) {
+      applyElimination(grid, hint);
+      continue;
+    }
+    if (hint.kind != HintKind::kStep && hint.kind != HintKind::kReveal) return run;
+    if (hint.number == 0) return run;
+    if (hint.kind == HintKind::kReveal) ++run.reveals;
     grid.setCellValue(hint.cell, hint.number);
   }
 }

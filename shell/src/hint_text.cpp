@@ -1,4 +1,4 @@
-// Composing a hint's sentence.
+// Composing a hint's sentence from its proof, in the rules pages' words.
 #include "shell/hint_text.h"
 
 #include <string>
@@ -8,46 +8,128 @@ namespace qiro {
 
 namespace {
 
-// "3", "3 and 5", "1, 2, 3, 5 and 6" (French "et").
-std::string numberList(const std::vector<int>& numbers, bool english) {
+// "3", "3 and 5", "1, 2, 3, 5 and 6" (French "et"); with last "or" / "ni" for a negation.
+std::string numberList(const std::vector<int>& numbers, const char* last) {
   std::string list;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
-    if (i > 0) list += i + 1 < numbers.size() ? ", " : english ? " and " : " et ";
+    if (i > 0) list += i + 1 < numbers.size() ? ", " : std::string(" ") + last + " ";
     list += std::to_string(numbers[i]);
   }
   return list;
 }
 
-// What the eliminations before the placement found, ending where the placement's words
-// begin; empty for the techniques that place at once.
-std::string reasoning(const Hint& hint, bool english) {
-  const std::string numbers = numberList(hint.numbers, english);
+std::string andList(const std::vector<int>& numbers, bool english) {
+  return numberList(numbers, english ? "and" : "et");
+}
+
+std::string orList(const std::vector<int>& numbers, bool english) {
+  return numberList(numbers, english ? "or" : "ni");
+}
+
+std::string placement(const Hint& hint, bool english) {
+  const std::string n = std::to_string(hint.number);
+  switch (hint.technique) {
+    case Technique::kLastCorner:
+      return english
+                 ? "Only " + n + " is missing from this hexagon: it goes in its last empty cell."
+                 : "Il ne manque que le " + n +
+                       " \xE0 cet hexagone : il va dans sa derni\xE8re case vide.";
+    case Technique::kOnlyNumber: {
+      // Without the player's marks the peers hold the five other numbers.
+      const bool marks = hint.numbers.size() + 1 < kHighestNumber;
+      std::string text;
+      if (hint.numbers.empty()) {
+        text = english ? "Only " + n + " fits here: your marks rule out the rest."
+                       : "Seul le " + n + " va ici : vos marques excluent le reste.";
+      } else {
+        const std::string held = andList(hint.numbers, english);
+        text = english ? "Only " + n + " fits here: its hexagons already hold " + held
+                       : "Seul le " + n + " va ici : ses hexagones portent d\xE9j\xE0 " + held;
+        if (marks)
+          text +=
+              english ? ", and your marks rule out the rest" : ", et vos marques excluent le reste";
+        text += ".";
+      }
+      return text;
+    }
+    default:
+      return english ? "On this hexagon, " + n + " fits only in this cell."
+                     : "Sur cet hexagone, le " + n + " ne va que dans cette case.";
+  }
+}
+
+std::string chainSentence(const Hint& hint, bool english) {
+  if (hint.chain.size() < 2) return {};
+  const ChainLink assumed = hint.chain.front();
+  const ChainLink end = hint.chain.back();
+  const std::string n = std::to_string(assumed.number);
+  const std::string m = std::to_string(end.number);
+  const bool unit = end.cell == 0;
+  const bool links = hint.chain.size() > 2;  // placements between the assumption and the break
+  std::string text = english ? "Suppose " + n + " here: " : "Supposons le " + n + " ici : ";
+  if (links) {
+    text += english ? "the numbered cells follow from it one by one, up to "
+                    : "les cases num\xE9rot\xE9"
+                      "es en d\xE9"
+                      "coulent une \xE0 une, jusqu'\xE0 ";
+    text += unit ? (english ? "a hexagon with no cell left for " + m
+                            : "un hexagone sans case possible pour le " + m)
+                 : (english ? "a cell with no number left" : "une case sans nombre possible");
+  } else {
+    text += unit ? (english ? "a hexagon then has no cell left for " + m
+                            : "un hexagone n'a alors plus de case pour le " + m)
+                 : (english ? "a cell then has no number left"
+                            : "une case n'a alors plus de nombre possible");
+  }
+  text += english ? ". So " + n + " does not go here." : ". Le " + n + " ne va donc pas ici.";
+  return text;
+}
+
+std::string elimination(const Hint& hint, bool english) {
+  const std::string all = andList(hint.numbers, english);
+  const std::string any = orList(hint.numbers, english);
   switch (hint.technique) {
     case Technique::kSharedCorners:
-      return english ? "The " + numbers +
-                           " of a hexagon can only go in the corners it shares with another, "
-                           "so no other corner of that one takes it: "
-                     : "Le " + numbers +
-                           " d'un hexagone ne peut aller que dans les coins qu'il partage avec "
-                           "un autre, et aucun autre coin de celui-ci ne le prend : ";
+      // Two hexagons when the places lie in another one; else the hexagon and those its
+      // places share with each cell that sees them all.
+      if (hint.hexagons.size() == 2) {
+        return english ? "In this hexagon, " + all +
+                             " can only go in the cells it shares with another hexagon: no "
+                             "other cell of that hexagon takes " +
+                             any + "."
+                       : "Dans cet hexagone, le " + all +
+                             " ne peut aller que dans les cases qu'il partage avec un autre "
+                             "hexagone : aucune autre case de celui-ci ne prend le " +
+                             any + ".";
+      }
+      return english ? "In this hexagon, " + all +
+                           " can only go in the ringed cells: no cell that shares a hexagon "
+                           "with each of them takes " +
+                           any + "."
+                     : "Dans cet hexagone, le " + all +
+                           " ne peut aller que dans les cases entour\xE9"
+                           "es : aucune case qui "
+                           "partage un hexagone avec chacune d'elles ne prend le " +
+                           any + ".";
     case Technique::kPair:
-    case Technique::kTriple:
-      return english ? std::string(hint.technique == Technique::kPair ? "Two" : "Three") +
-                           " corners take " + numbers +
-                           " between them, so no other corner of their hexagon does: "
-                     : std::string(hint.technique == Technique::kPair ? "Deux" : "Trois") +
-                           " coins se partagent " + numbers +
-                           ", qu'aucun autre coin de leur hexagone ne prend donc : ";
+    case Technique::kTriple: {
+      const bool two = hint.technique == Technique::kPair;
+      return english ? std::string(two ? "These two" : "These three") + " cells take only " + all +
+                           " between them: no cell that shares a hexagon with each of them "
+                           "takes " +
+                           any + "."
+                     : std::string(two ? "Ces deux" : "Ces trois") + " cases se partagent " + all +
+                           " : aucune case qui partage un hexagone avec chacune d'elles ne "
+                           "prend " +
+                           any + ".";
+    }
     case Technique::kHiddenPair:
-      return english ? numbers + " fit only two corners of a hexagon, which take nothing else: "
-                     : numbers +
-                           " ne vont que dans deux coins d'un hexagone, qui ne prennent "
-                           "rien d'autre : ";
+      return english
+                 ? "In this hexagon, " + all + " fit only these two cells: they take nothing else."
+                 : "Dans cet hexagone, " + all +
+                       " ne vont que dans ces deux cases : elles ne prennent rien d'autre.";
     case Technique::kChain:
-      return english ? "Any other number here leads, step by step, to a cell with no number "
-                       "left: "
-                     : "Tout autre nombre ici m\xE8ne, de proche en proche, \xE0 une case sans "
-                       "nombre possible : ";
+      return chainSentence(hint, english);
     default:
       return {};
   }
@@ -56,7 +138,6 @@ std::string reasoning(const Hint& hint, bool english) {
 }  // namespace
 
 Text hintSentence(const Hint& hint, bool english) {
-  const std::string n = std::to_string(hint.number);
   std::string text;
   switch (hint.kind) {
     case HintKind::kSolved:
@@ -74,34 +155,27 @@ Text hintSentence(const Hint& hint, bool english) {
                              "entour\xE9s.";
       }
       break;
+    case HintKind::kWrongMarks:
+      if (hint.wrong.size() == 1) {
+        text = english ? "This cell's marks leave out its number."
+                       : "Les marques de cette case excluent son nombre.";
+      } else {
+        const std::string count = std::to_string(hint.wrong.size());
+        text = english ? "The marks of these " + count + " cells leave out their number."
+                       : "Les marques de ces " + count + " cases excluent leur nombre.";
+      }
+      break;
     case HintKind::kReveal:
-      text = english ? "No reasoning of the rules leads further here: press H again to reveal "
-                       "this cell's number."
-                     : "Aucun raisonnement des r\xE8gles ne m\xE8ne plus loin ici : appuyez "
+      text = english ? "None of the techniques I know leads further here: press H again to "
+                       "reveal this cell's number."
+                     : "Aucune des techniques que je connais ne m\xE8ne plus loin ici : appuyez "
                        "encore sur H pour r\xE9v\xE9ler le nombre de cette case.";
       break;
     case HintKind::kStep:
-      if (hint.technique == Technique::kLastCorner) {
-        text = english ? "Only " + n +
-                             " is missing from this hexagon: it goes in its last "
-                             "empty corner."
-                       : "Il ne manque que le " + n +
-                             " \xE0 cet hexagone : il va dans son dernier coin vide.";
-      } else if (hint.technique == Technique::kOnlyNumber) {
-        const std::string held = numberList(hint.numbers, english);
-        text = english
-                   ? "Only " + n + " fits here: its hexagons already hold " + held + "."
-                   : "Seul le " + n + " va ici : ses hexagones portent d\xE9j\xE0 " + held + ".";
-      } else {
-        std::string reason = reasoning(hint, english);
-        const bool corner = hint.placement == Placement::kCorner;
-        std::string place =
-            corner ? (english ? "on this hexagon, " + n + " fits only in this corner."
-                              : "sur cet hexagone, le " + n + " ne va que dans ce coin.")
-                   : (english ? "only " + n + " fits here." : "seul le " + n + " va ici.");
-        if (reason.empty()) place[0] = static_cast<char>(place[0] - 'a' + 'A');
-        text = reason + place;
-      }
+      text = placement(hint, english);
+      break;
+    case HintKind::kElimination:
+      text = elimination(hint, english);
       break;
   }
   return Text::fromBytes(std::move(text));

@@ -97,20 +97,22 @@ TEST(BuiltinGrids, EveryLevelHasExactlyOneSolution) {
 
 // From the givens of every level it can be played at, each grid is solved by the hints
 // alone: every step's number is the solution's, and no cell needs revealing.
+// From the givens of every level, the hints solve the grid with no reveal, and the score
+// of their path never goes down as the level goes up.
 TEST(BuiltinGrids, TheHintsSolveEveryLevelWithoutAReveal) {
   for (const BuiltinGrid& entry : builtinGrids()) {
     Grid grid = gridOfEntry(entry);
+    int score = 0;
     for (int level : playableLevels(grid)) {
       setLevel(grid, level);
       grid.prepareForPlay();
       returnToGiven(grid);
-      Hint hint = nextHint(grid);
-      for (; hint.kind == HintKind::kStep; hint = nextHint(grid)) {
-        ASSERT_EQ(hint.number, grid.cellRecord(hint.cell)->solution)
-            << entry.key << " level " << level << " cell " << hint.cell;
-        grid.setCellValue(hint.cell, hint.number);
-      }
-      EXPECT_EQ(hint.kind, HintKind::kSolved) << entry.key << " level " << level;
+      clearAllMarks(grid);
+      const HintRun run = followHints(grid);
+      EXPECT_TRUE(run.solved) << entry.key << " level " << level;
+      EXPECT_EQ(run.reveals, 0) << entry.key << " level " << level;
+      EXPECT_GE(run.score, score) << entry.key << " level " << level;
+      score = run.score;
     }
   }
 }

@@ -1,7 +1,7 @@
 // Each strategy of the hints on its own, against a brute force: on random positions of a
 // small board, every placement a finder claims is the number of that cell in every solution
 // of the position, and every number it takes away is in none; the chain searches that take
-// up earlier trials find what a fresh search finds.
+// of placements alone reads link by link, each forced by those before it.
 #include "game/hint_engine.h"
 
 #include <gtest/gtest.h>
@@ -108,16 +108,47 @@ RandomPosition randomPosition(const Topology& t, std::mt19937& random, int keep)
 bool holdsInEvery(const std::vector<std::vector<int>>& solutions, const Deduction& d) {
   return std::ranges::all_of(solutions, [&](const std::vector<int>& s) {
     if (d.isPlacement()) return s[static_cast<std::size_t>(d.cell)] == d.number;
-    return std::ranges::none_of(d.removals, [&](const auto& removal) {
-      return hasNumber(removal.second, s[static_cast<std::size_t>(removal.first)]);
+    return std::ranges::none_of(d.removals, [&](const RuledOut& r) {
+      return hasNumber(r.numbers, s[static_cast<std::size_t>(r.cell)]);
     });
   });
 }
 
-bool sameDeduction(const Deduction& a, const Deduction& b) {
-  return a.technique == b.technique && a.cells == b.cells && a.units == b.units &&
-         a.numbers == b.numbers && a.removals == b.removals && a.premises == b.premises &&
-         a.chain == b.chain;
+// Whether a chain of placements alone reads as a person follows it: each link after the
+// assumption is the one number left to its cell, or the one corner left to its number in a
+// full hexagon, once the links before it are placed; the last one breaks.
+bool followsLinkByLink(const Topology& t, hint_engine::Position pos,
+                       const std::vector<ChainLink>& chain, int brokenUnit) {
+  const auto at = [](int i) { return static_cast<std::size_t>(i); };
+  const auto place = [&](ChainLink link) {
+    pos.values[at(link.cell)] = static_cast<std::int8_t>(link.number);
+    pos.candidates[at(link.cell)] = 0;
+    for (int p : t.peers(link.cell))
+      pos.candidates[at(p)] &= allButNumberSet(link.number);
+  };
+  const auto onlyCorner = [&](int u, ChainLink link) {
+    return t.isFull(u) && std::ranges::none_of(t.cellsOf(u), [&](int d) {
+             return d != link.cell && hasNumber(pos.candidatesOf(d), link.number);
+           });
+  };
+  if (chain.size() < 2) return false;
+  place(chain.front());
+  for (std::size_t i = 1; i + 1 < chain.size(); ++i) {
+    const ChainLink link = chain[i];
+    const bool forced =
+        pos.isEmpty(link.cell) &&
+        (pos.candidatesOf(link.cell) == singleNumberSet(link.number) ||
+         (hasNumber(pos.candidatesOf(link.cell), link.number) &&
+          std::ranges::any_of(t.unitsOf(link.cell), [&](int u) { return onlyCorner(u, link); })));
+    if (!forced) return false;
+    place(link);
+  }
+  const ChainLink end = chain.back();
+  if (end.cell != 0)
+    return end.number == 0 && pos.isEmpty(end.cell) && pos.candidatesOf(end.cell) == 0;
+  return onlyCorner(brokenUnit, {0, end.number}) &&
+         std::ranges::none_of(t.cellsOf(brokenUnit),
+                              [&](int d) { return pos.values[at(d)] == end.number; });
 }
 
 // On each position the engine's own sequence is followed, eliminations applied and
@@ -128,7 +159,7 @@ TEST(HintEngine, EveryFinderClaimsOnlyWhatEverySolutionAgreesWith) {
   std::mt19937 random(2024);
   std::map<Technique, int> checked;
   std::map<Technique, int> swept;
-  int chainsRecalled = 0;
+  int chainsFollowed = 0;
   for (int round = 0; round < 120; ++round) {
     Grid board = gridOf(kRing);
     const RandomPosition p = randomPosition(board.topology(), random, 3 + round % 4);
@@ -151,14 +182,11 @@ TEST(HintEngine, EveryFinderClaimsOnlyWhatEverySolutionAgreesWith) {
             EXPECT_EQ(found->isPlacement(), s.places);
             EXPECT_TRUE(holdsInEvery(p.solutions, *found))
                 << s.name << " on " << p.values << " placed " << placed;
-            if (s.technique == Technique::kChain) {
-              Search fresh(grid);
-              fresh.pos = search.pos;
-              fresh.used = search.used;
-              const std::optional<Deduction> again = s.find(fresh, nullptr);
-              ASSERT_TRUE(again.has_value()) << p.values;
-              EXPECT_TRUE(sameDeduction(*found, *again)) << p.values << " placed " << placed;
-              chainsRecalled += search.used.empty() ? 0 : 1;
+            if (s.technique == Technique::kChain && found->placementsAlone) {
+              const int brokenUnit = found->units.empty() ? 0 : found->units.front();
+              EXPECT_TRUE(followsLinkByLink(grid.topology(), search.pos, found->chain, brokenUnit))
+                  << p.values << " placed " << placed;
+              ++chainsFollowed;
             }
             if (!next) next = std::move(found);
           }
@@ -175,31 +203,34 @@ TEST(HintEngine, EveryFinderClaimsOnlyWhatEverySolutionAgreesWith) {
           Deduction took;
           for (int c = 1; c <= grid.cellCount(); ++c) {
             const NumberSet gone = search.pos.candidatesOf(c) & ~pos.candidatesOf(c);
-            if (gone != 0) took.removals.emplace_back(c, gone);
+            if (gone != 0) took.removals.push_back({c, static_cast<NumberSet>(gone)});
           }
           EXPECT_EQ(pass.any, !took.removals.empty());
           // The hint's first finding is among what the pass takes.
           if (found) {
-            for (const auto& removal : found->removals)
+            for (const RuledOut& removal : found->removals)
               EXPECT_TRUE(std::ranges::find(took.removals, removal) != took.removals.end() ||
-                          (pos.candidatesOf(removal.first) & removal.second) == 0)
+                          (pos.candidatesOf(removal.cell) & removal.numbers) == 0)
                   << s.name << " on " << p.values;
           }
           swept[s.technique] += static_cast<int>(took.removals.size());
           EXPECT_TRUE(holdsInEvery(p.solutions, took)) << s.name << " pass on " << p.values;
         }
-        if (next && !next->isPlacement()) search.apply(*next);
+        if (next && !next->isPlacement()) {
+          for (const RuledOut& r : next->removals)
+            search.pos.take(r.cell, r.numbers);
+        }
       } while (next && !next->isPlacement());
       if (!next) break;
       grid.setCellValue(next->cell, next->number);
     }
   }
-  // Each strategy found something to check, and the chains were taken up from memory.
+  // Each strategy found something to check, and chains of placements were followed.
   for (const Strategy& s : hint_engine::strategies())
     EXPECT_GT(checked[s.technique], 0) << s.name;
   EXPECT_GT(swept[Technique::kSharedCorners], 0);
   EXPECT_GT(swept[Technique::kPair], 0);
-  EXPECT_GT(chainsRecalled, 0);
+  EXPECT_GT(chainsFollowed, 0);
 }
 
 // The table: one entry per technique, in the order of the enum, with rising weights and

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "grid_fixture.h"
@@ -28,42 +31,94 @@ Grid positionOf(const char* board, const std::string& values, const std::string&
   return grid;
 }
 
+// Pencil marks as "cell:numbers", separated by spaces: "4:124 8:236".
+void markAll(Grid& grid, std::string_view marks) {
+  std::size_t i = 0;
+  while (i < marks.size()) {
+    const std::size_t colon = marks.find(':', i);
+    const int cell = std::stoi(std::string(marks.substr(i, colon - i)));
+    NumberSet set = 0;
+    for (i = colon + 1; i < marks.size() && marks[i] != ' '; ++i)
+      set |= singleNumberSet(marks[i] - '0');
+    grid.setMarks(cell, set);
+    ++i;
+  }
+}
+
 struct Fixture {
   Technique technique;
   std::string values;
+  std::string marks;  // the player's, as the eliminations before left them
   std::string solution;
-  int cell;
+  int cell;  // the placement the technique's eliminations lead to
 };
+
+Grid positionOf(const Fixture& f) {
+  Grid grid = positionOf(kRing, f.values, f.solution);
+  markAll(grid, f.marks);
+  return grid;
+}
 
 const Fixture kFixtures[] = {
-    {Technique::kLastCorner, "246113546231536206125653", "246113546231536246125653", 17},
-    {Technique::kOnlyNumber, "260061435261435265124354", "264361435261435265124354", 4},
-    {Technique::kOnlyCorner, "321026145263142652613000", "321426145263142652613453", 24},
-    {Technique::kSharedCorners, "310000052000450123641003", "316514652316453123641523", 11},
-    {Technique::kPair, "063010004000030060005000", "563412364235132461245315", 24},
-    {Technique::kTriple, "100002064001020401004000", "153652364521326451634142", 23},
+    {Technique::kLastCorner, "246113546231536206125653", "", "246113546231536246125653", 17},
+    {Technique::kOnlyNumber, "260061435261435265124354", "", "264361435261435265124354", 4},
+    {Technique::kOnlyCorner, "321026145263142652613000", "", "321426145263142652613453", 24},
+    {Technique::kSharedCorners, "310000052000450123641003", "", "316514652316453123641523", 11},
+    {Technique::kPair, "063010004000030060005000", "4:124 8:236 10:125 24:235",
+     "563412364235132461245315", 24},
+    {Technique::kTriple, "100002064001020401004000", "4:356 20:35 22:1235 23:345 24:12345",
+     "153652364521326451634142", 23},
     // Only a hexagon with all six corners empty can hold a hidden pair that no pair or
     // triple finds first: here the middle one.
-    {Technique::kHiddenPair, "002000102500000003520064", "412335162541362543521364", 8},
-    {Technique::kChain, "020024501240540000001014", "625324531246543126351614", 17},
+    {Technique::kHiddenPair, "002000102500000003520064",
+     "5:356 8:36 11:146 12:134 15:235 16:1245 17:14", "412335162541362543521364", 8},
+    {Technique::kChain, "020024501240540000001014", "16:136", "625324531246543126351614", 17},
 };
 
+// Plays hints until the first placement: the eliminations before it applied as marks.
+// Answers the placement and the hints that came before it.
+std::pair<Hint, std::vector<Hint>> firstPlacement(Grid& grid) {
+  std::vector<Hint> before;
+  for (Hint hint = nextHint(grid);; hint = nextHint(grid)) {
+    if (hint.kind != HintKind::kElimination) return {hint, before};
+    applyElimination(grid, hint);
+    before.push_back(std::move(hint));
+  }
+}
+
+// The fixture's technique is the first hint; after the eliminations, if any, the placement
+// they lead to is the fixture's cell and number.
 TEST(Hints, EachTechniqueIsTheSimplestStepOfItsFixture) {
   for (const Fixture& f : kFixtures) {
     const std::string name(techniqueName(f.technique));
-    Grid grid = positionOf(kRing, f.values, f.solution);
-    const Hint hint = nextHint(grid);
-    ASSERT_EQ(hint.kind, HintKind::kStep) << name;
-    EXPECT_EQ(hint.technique, f.technique) << name;
-    EXPECT_EQ(hint.cell, f.cell) << name;
-    EXPECT_EQ(hint.number, f.solution[static_cast<std::size_t>(f.cell - 1)] - '0') << name;
-    // The proof names the hexagons and the cells it rests on, in the touching list.
-    EXPECT_FALSE(hint.hexagons.empty()) << name;
-    EXPECT_FALSE(hint.ruling.empty()) << name;
-    for (int h : hint.hexagons) {
+    Grid grid = positionOf(f);
+    const Hint first = nextHint(grid);
+    EXPECT_EQ(first.technique, f.technique) << name;
+    // The proof names the hexagons and the cells it rests on, in the touching list (a
+    // chain's hexagon is where it breaks, when it breaks on one).
+    EXPECT_TRUE(!first.hexagons.empty() || f.technique == Technique::kChain) << name;
+    EXPECT_FALSE(first.ruling.empty()) << name;
+    for (int h : first.hexagons) {
       EXPECT_GE(h, 1) << name;
       EXPECT_LE(h, grid.touchingCount()) << name;
     }
+    const bool places = f.technique <= Technique::kOnlyCorner;
+    ASSERT_EQ(first.kind, places ? HintKind::kStep : HintKind::kElimination) << name;
+    if (!places) {
+      // One deduction: cells and numbers ruled out, the solution's never among them, and
+      // the sentence's numbers are those set aside.
+      ASSERT_FALSE(first.ruledOut.empty()) << name;
+      for (const RuledOut& r : first.ruledOut) {
+        EXPECT_NE(r.numbers, 0) << name;
+        EXPECT_FALSE(hasNumber(r.numbers, grid.cellRecord(r.cell)->solution)) << name;
+      }
+      EXPECT_EQ(first.cell, 0) << name;
+      EXPECT_EQ(first.number, 0) << name;
+    }
+    const auto [hint, before] = firstPlacement(grid);
+    ASSERT_EQ(hint.kind, HintKind::kStep) << name;
+    EXPECT_EQ(hint.cell, f.cell) << name;
+    EXPECT_EQ(hint.number, f.solution[static_cast<std::size_t>(f.cell - 1)] - '0') << name;
     if (hint.placement == Placement::kCorner) {
       // The corner's hexagon first, a full one holding the cell.
       ASSERT_FALSE(hint.hexagons.empty());
@@ -81,20 +136,21 @@ TEST(Hints, EachTechniqueIsTheSimplestStepOfItsFixture) {
     }
     if (f.technique == Technique::kPair || f.technique == Technique::kTriple ||
         f.technique == Technique::kHiddenPair) {
-      EXPECT_EQ(hint.numbers.size(), f.technique == Technique::kTriple ? 3U : 2U);
+      EXPECT_EQ(first.numbers.size(), f.technique == Technique::kTriple ? 3U : 2U);
     }
     if (f.technique == Technique::kChain) {
-      // It starts from a number the cell cannot take and ends where nothing is left.
-      ASSERT_GE(hint.chain.size(), 2U);
-      const ChainLink start = hint.chain.front();
-      EXPECT_NE(start.number, f.solution[static_cast<std::size_t>(start.cell - 1)] - '0');
-      EXPECT_TRUE(hint.chain.back().cell == 0 || hint.chain.back().number == 0);
+      // It starts from the number ruled out, in its cell, and ends where nothing is left.
+      ASSERT_GE(first.chain.size(), 2U);
+      ASSERT_EQ(first.ruledOut.size(), 1U);
+      const ChainLink start = first.chain.front();
+      EXPECT_EQ(first.ruledOut[0], (RuledOut{start.cell, singleNumberSet(start.number)}));
+      EXPECT_TRUE(first.chain.back().cell == 0 || first.chain.back().number == 0);
     }
   }
 }
 
-// A technique never fires where a simpler one finds the same number: with some other cell
-// filled in, the step comes by a simpler technique.
+// A technique never fires where a simpler one finds something: with some other cell filled
+// in, the first hint comes by a simpler technique.
 TEST(Hints, ASimplerTechniqueComesFirst) {
   for (const Fixture& f : kFixtures) {
     if (f.technique <= Technique::kOnlyNumber) continue;
@@ -104,9 +160,9 @@ TEST(Hints, ASimplerTechniqueComesFirst) {
       if (f.values[i] != '0' || static_cast<int>(i) + 1 == f.cell) continue;
       std::string more = f.values;
       more[i] = f.solution[i];
-      Grid grid = positionOf(kRing, more, f.solution);
+      Grid grid = positionOf(Fixture{f.technique, more, f.marks, f.solution, f.cell});
       const Hint hint = nextHint(grid);
-      ASSERT_EQ(hint.kind, HintKind::kStep) << name;
+      ASSERT_TRUE(hint.kind == HintKind::kStep || hint.kind == HintKind::kElimination) << name;
       EXPECT_LE(hint.technique, f.technique) << name << " with cell " << i + 1;
       simpler = hint.technique < f.technique;
     }
@@ -114,49 +170,38 @@ TEST(Hints, ASimplerTechniqueComesFirst) {
   }
 }
 
-// Shared corners are found twice before the step, and the first time far from it: the
-// proof shows only what the placement needs, never the elimination that led nowhere.
-TEST(Hints, TheProofLeavesOutEliminationsThePlacementDoesNotNeed) {
-  struct Case {
-    std::string values;
-    std::string solution;
-    int cell;
-    std::vector<int> hexagons;  // the step's, all it needs
-    std::vector<int> ruling;
-    std::vector<int> numbers;
-    std::vector<int> unrelated;  // the hexagons of the first elimination, shown before
-  };
-  const Case cases[] = {
-      // 6 ruled out of cell 5 by its places in hexagons B and AB: nothing to do with the 4 of E.
-      {"200000400260000005120000",
-       "264361435261435265124354",
-       21,
-       {15, 9, 12},
-       {12, 13},
-       {4},
-       {6, 4}},
-      // The same number as the step's, 1, in hexagons A, F and AF.
-      {"000012004230002400245000",
-       "563412364235132461245315",
-       18,
-       {15, 9, 12},
-       {12, 13},
-       {1},
-       {2, 18, 5}},
-  };
-  for (const Case& c : cases) {
-    Grid grid = positionOf(kRing, c.values, c.solution);
+// The player's marks: those that leave out the solution's number are flagged before any
+// deduction; the others are the cell's candidates, so an elimination the player already
+// made is never proposed again, and marks down to one number are a placement.
+TEST(Hints, ThePlayersMarksAreCheckedAndFollowed) {
+  const Fixture& f = kFixtures[3];  // shared corners
+  {
+    Grid grid = positionOf(kRing, f.values, f.solution);
+    const int cell = 3;  // empty, its solution 6
+    grid.setMarks(cell, singleNumberSet(2) | singleNumberSet(3));
+    grid.setMarks(4, kAllNumbers);
     const Hint hint = nextHint(grid);
-    ASSERT_EQ(hint.kind, HintKind::kStep) << c.values;
-    EXPECT_EQ(hint.cell, c.cell) << c.values;
-    EXPECT_EQ(hint.technique, Technique::kSharedCorners) << c.values;
-    EXPECT_EQ(hint.placement, Placement::kCorner) << c.values;
-    EXPECT_EQ(hint.hexagons, c.hexagons) << c.values;
-    EXPECT_EQ(hint.ruling, c.ruling) << c.values;
-    EXPECT_EQ(hint.numbers, c.numbers) << c.values;
-    for (int h : c.unrelated)
-      EXPECT_EQ(std::ranges::count(hint.hexagons, h), 0) << c.values << " hexagon " << h;
+    EXPECT_EQ(hint.kind, HintKind::kWrongMarks);
+    EXPECT_EQ(hint.wrong, (std::vector<int>{cell}));
   }
+  Grid grid = positionOf(kRing, f.values, f.solution);
+  const Hint first = nextHint(grid);
+  ASSERT_EQ(first.kind, HintKind::kElimination);
+  // The player rules the same numbers out by hand, on marks of their own.
+  for (const RuledOut& r : first.ruledOut)
+    grid.setMarks(r.cell, marksAfter(grid, r));
+  const Hint next = nextHint(grid);
+  EXPECT_NE(next.ruledOut, first.ruledOut);
+  for (const RuledOut& r : next.ruledOut)
+    EXPECT_EQ(grid.marksOf(r.cell) & r.numbers, grid.marksOf(r.cell) != 0 ? r.numbers : 0);
+  // A cell whose marks keep only its solution's number: the hint places it.
+  Grid marked = positionOf(kRing, f.values, f.solution);
+  const int cell = f.cell;
+  marked.setMarks(cell, singleNumberSet(f.solution[static_cast<std::size_t>(cell - 1)] - '0'));
+  const Hint placed = nextHint(marked);
+  EXPECT_EQ(placed.kind, HintKind::kStep);
+  EXPECT_EQ(placed.technique, Technique::kOnlyNumber);
+  EXPECT_EQ(placed.cell, cell);
 }
 
 // Two numbers for two corners, with nothing to tell them apart: a reveal of the solution's
@@ -185,18 +230,16 @@ TEST(Hints, WrongNumbersComeFirstAndAloneWithoutADeduction) {
 }
 
 TEST(Hints, FollowingTheHintsSolvesAndCountsThem) {
-  // The chain's position, which has more than one solution: the steps run out, and the
-  // reveals take the stored one.
+  // The hidden pair's position, which has more than one solution: the steps run out, and
+  // the reveals take the stored one.
   const Fixture& f = kFixtures[6];
-  Grid grid = positionOf(kRing, f.values, f.solution);
+  Grid grid = positionOf(f);
   const HintRun run = followHints(grid);
   EXPECT_TRUE(run.solved);
   EXPECT_GT(run.reveals, 0);
-  EXPECT_EQ(run.uses[static_cast<std::size_t>(Technique::kChain)], 1);
-  int empty = 0;
-  for (char v : f.values)
-    empty += v == '0' ? 1 : 0;
-  EXPECT_EQ(run.steps + run.reveals, empty);
+  EXPECT_GT(run.uses[static_cast<std::size_t>(Technique::kHiddenPair)], 0);
+  EXPECT_EQ(std::accumulate(run.uses.begin(), run.uses.end(), 0), run.steps);
+  EXPECT_GT(run.score, run.steps);
   for (int c = 1; c <= grid.cellCount(); ++c)
     EXPECT_EQ(grid.cellValue(c), grid.cellRecord(c)->solution) << c;
   EXPECT_EQ(nextHint(grid).kind, HintKind::kSolved);

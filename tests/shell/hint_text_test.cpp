@@ -20,10 +20,24 @@ Hint step(Technique technique, Placement placement, std::vector<int> numbers) {
   return hint;
 }
 
+Hint elimination(Technique technique, std::vector<int> numbers, std::vector<int> hexagons,
+                 std::vector<ChainLink> chain = {}) {
+  Hint hint;
+  hint.kind = HintKind::kElimination;
+  hint.technique = technique;
+  hint.numbers = std::move(numbers);
+  hint.hexagons = std::move(hexagons);
+  hint.chain = std::move(chain);
+  return hint;
+}
+
 TEST(HintText, EachKindOfHintSaysWhatItFoundAndWhy) {
   Hint wrong;
   wrong.kind = HintKind::kWrong;
   wrong.wrong = {3, 9};
+  Hint wrongMarks;
+  wrongMarks.kind = HintKind::kWrongMarks;
+  wrongMarks.wrong = {5};
   Hint reveal;
   reveal.kind = HintKind::kReveal;
   struct Case {
@@ -35,28 +49,56 @@ TEST(HintText, EachKindOfHintSaysWhatItFoundAndWhy) {
       {step(Technique::kOnlyNumber, Placement::kCell, {1, 2, 3, 5, 6}),
        "Seul le 4 va ici : ses hexagones portent d\xE9j\xE0 1, 2, 3, 5 et 6.",
        "Only 4 fits here: its hexagons already hold 1, 2, 3, 5 and 6."},
-      {step(Technique::kLastCorner, Placement::kCell, {}),
-       "Il ne manque que le 4 \xE0 cet hexagone : il va dans son dernier coin vide.",
-       "Only 4 is missing from this hexagon: it goes in its last empty corner."},
+      // The player's marks ruled out what the peers do not.
+      {step(Technique::kOnlyNumber, Placement::kCell, {1, 6}),
+       "Seul le 4 va ici : ses hexagones portent d\xE9j\xE0 1 et 6, et vos marques excluent le "
+       "reste.",
+       "Only 4 fits here: its hexagons already hold 1 and 6, and your marks rule out the rest."},
+      {step(Technique::kLastCorner, Placement::kCorner, {}),
+       "Il ne manque que le 4 \xE0 cet hexagone : il va dans sa derni\xE8re case vide.",
+       "Only 4 is missing from this hexagon: it goes in its last empty cell."},
       {step(Technique::kOnlyCorner, Placement::kCorner, {}),
-       "Sur cet hexagone, le 4 ne va que dans ce coin.",
-       "On this hexagon, 4 fits only in this corner."},
-      {step(Technique::kPair, Placement::kCell, {3, 5}),
-       "Deux coins se partagent 3 et 5, qu'aucun autre coin de leur hexagone ne prend donc : "
-       "seul le 4 va ici.",
-       "Two corners take 3 and 5 between them, so no other corner of their hexagon does: only "
-       "4 fits here."},
-      {step(Technique::kHiddenPair, Placement::kCorner, {1, 2}),
-       "1 et 2 ne vont que dans deux coins d'un hexagone, qui ne prennent rien d'autre : "
-       "sur cet hexagone, le 4 ne va que dans ce coin.",
-       "1 and 2 fit only two corners of a hexagon, which take nothing else: on this "
-       "hexagon, 4 fits only in this corner."},
+       "Sur cet hexagone, le 4 ne va que dans cette case.",
+       "On this hexagon, 4 fits only in this cell."},
+      {elimination(Technique::kSharedCorners, {2}, {4, 9}),
+       "Dans cet hexagone, le 2 ne peut aller que dans les cases qu'il partage avec un autre "
+       "hexagone : aucune autre case de celui-ci ne prend le 2.",
+       "In this hexagon, 2 can only go in the cells it shares with another hexagon: no other "
+       "cell of that hexagon takes 2."},
+      {elimination(Technique::kSharedCorners, {2}, {4, 9, 11}),
+       "Dans cet hexagone, le 2 ne peut aller que dans les cases entour\xE9"
+       "es : aucune case "
+       "qui partage un hexagone avec chacune d'elles ne prend le 2.",
+       "In this hexagon, 2 can only go in the ringed cells: no cell that shares a hexagon with "
+       "each of them takes 2."},
+      {elimination(Technique::kPair, {3, 5}, {4}),
+       "Ces deux cases se partagent 3 et 5 : aucune case qui partage un hexagone avec chacune "
+       "d'elles ne prend 3 ni 5.",
+       "These two cells take only 3 and 5 between them: no cell that shares a hexagon with each "
+       "of them takes 3 or 5."},
+      {elimination(Technique::kHiddenPair, {1, 2}, {4}),
+       "Dans cet hexagone, 1 et 2 ne vont que dans ces deux cases : elles ne prennent rien "
+       "d'autre.",
+       "In this hexagon, 1 and 2 fit only these two cells: they take nothing else."},
+      {elimination(Technique::kChain, {6}, {}, {{3, 6}, {8, 2}, {9, 0}}),
+       "Supposons le 6 ici : les cases num\xE9rot\xE9"
+       "es en d\xE9"
+       "coulent une \xE0 une, "
+       "jusqu'\xE0 une case sans nombre possible. Le 6 ne va donc pas ici.",
+       "Suppose 6 here: the numbered cells follow from it one by one, up to a cell with no "
+       "number left. So 6 does not go here."},
+      {elimination(Technique::kChain, {6}, {12}, {{3, 6}, {0, 4}}),
+       "Supposons le 6 ici : un hexagone n'a alors plus de case pour le 4. Le 6 ne va donc "
+       "pas ici.",
+       "Suppose 6 here: a hexagon then has no cell left for 4. So 6 does not go here."},
       {wrong, "2 de vos nombres diff\xE8rent de la solution : ils sont entour\xE9s.",
        "2 of your numbers differ from the solution: they are ringed."},
+      {wrongMarks, "Les marques de cette case excluent son nombre.",
+       "This cell's marks leave out its number."},
       {reveal,
-       "Aucun raisonnement des r\xE8gles ne m\xE8ne plus loin ici : appuyez encore sur H pour "
-       "r\xE9v\xE9ler le nombre de cette case.",
-       "No reasoning of the rules leads further here: press H again to reveal this cell's "
+       "Aucune des techniques que je connais ne m\xE8ne plus loin ici : appuyez encore sur H "
+       "pour r\xE9v\xE9ler le nombre de cette case.",
+       "None of the techniques I know leads further here: press H again to reveal this cell's "
        "number."},
   };
   for (const Case& c : cases) {

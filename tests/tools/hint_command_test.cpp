@@ -1,7 +1,8 @@
-// Tests of the hint command: the next step, every step to the end, wrong numbers and a
-// solved grid, and its usage errors.
+// Tests of the hint command: the next step, every step to the end, eliminations explained,
+// wrong numbers and marks and a solved grid, and its usage errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -34,15 +35,45 @@ TEST(HintCommand, EveryStepToTheEnd) {
     EXPECT_TRUE(lines[i].starts_with("step " + std::to_string(i + 1) + " cell ")) << lines[i];
     EXPECT_NE(lines[i].find(" technique "), std::string::npos) << lines[i];
   }
-  EXPECT_EQ(lines.back(), "solved steps=16 reveals=0");
+  EXPECT_EQ(lines.back(), "solved steps=16 reveals=0 score=25 grade=easy");
 }
 
-TEST(HintCommand, WrongNumbersAndASolvedGrid) {
+// An elimination names every cell and number it rules out; --explain adds the sentences
+// and, for a chain, the number assumed and the links between it and the break.
+TEST(HintCommand, EliminationsAndTheirExplanation) {
+  const ToolRun r = run({"hint", "1222-65", "--level", "2", "--explain"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "step 1 eliminate B:AF:1 technique shared-corners\n"
+            "  say fr Dans cet hexagone, le 1 ne peut aller que dans les cases qu'il partage "
+            "avec un autre hexagone : aucune autre case de celui-ci ne prend le 1.\n"
+            "  say en In this hexagon, 1 can only go in the cells it shares with another "
+            "hexagon: no other cell of that hexagon takes 1.\n");
+  const ToolRun chains = run({"hint", "2043-12", "--level", "6", "--all", "--explain"});
+  ASSERT_EQ(chains.status, 0) << chains.err;
+  const std::vector<std::string> lines = linesOf(chains.out);
+  const auto assume = std::ranges::find_if(
+      lines, [](const std::string& line) { return line.starts_with("  chain assume "); });
+  ASSERT_NE(assume, lines.end());
+  // After the step's line and its two sentences, the number ruled out is the one assumed.
+  const std::string& step = *(assume - 3);
+  const std::string_view prefix = "  chain assume ";
+  const std::string assumed =
+      assume->substr(prefix.size(), assume->find(' ', prefix.size()) - prefix.size());
+  EXPECT_NE(step.find(" eliminate " + assumed + " technique chain"), std::string::npos) << step;
+  EXPECT_TRUE(lines.back().starts_with("solved ")) << lines.back();
+  EXPECT_TRUE(lines.back().ends_with(" grade=expert")) << lines.back();
+}
+
+TEST(HintCommand, WrongNumbersWrongMarksAndASolvedGrid) {
   // 5 and 6 where the solution has 2 and 5: both are told, and nothing else.
   EXPECT_EQ(run({"hint", "1805-9", "--state", "EF", "--all"}).out,
             "wrong cell :AB number 5\nwrong cell :AF number 6\n");
+  // Pencil marks without the solution's number in the first empty cell.
+  EXPECT_EQ(run({"hint", "1805-9", "--level", "2", "--state", "50GGGGGGGGGGGGGGGGGGGGGGG"}).out,
+            "wrong marks cell :AB\n");
   EXPECT_EQ(run({"hint", "1805-9", "--state", std::string_view(kSolvedState)}).out,
-            "solved steps=0 reveals=0\n");
+            "solved steps=0 reveals=0 score=0 grade=easy\n");
 }
 
 TEST(HintCommand, BadArguments) {

@@ -2,6 +2,7 @@
 // followed to the end.
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -13,19 +14,22 @@
 #include "game/levels.h"
 #include "game/moves.h"
 #include "grid_source.h"
+#include "shell/hint_text.h"
 #include "tools/tool.h"
 
 namespace qiro {
 
 namespace {
 
-constexpr std::string_view kUsage = "usage: qiro-tool hint KEY [--level L] [--state STATE] [--all]";
+constexpr std::string_view kUsage =
+    "usage: qiro-tool hint KEY [--level L] [--state STATE] [--all] [--explain]";
 
 struct HintOptions {
   std::string_view key;
   int level = 0;  // 0 for the collection's level of the grid
   std::optional<std::string_view> state;
   bool all = false;
+  bool explain = false;  // each step's sentences and, for a chain, its assumption
 };
 
 // The options, or nothing after one error line.
@@ -35,6 +39,8 @@ std::optional<HintOptions> optionsOf(ToolArguments args, std::ostream& err) {
     const std::string_view arg = args[i];
     if (arg == "--all") {
       options.all = true;
+    } else if (arg == "--explain") {
+      options.explain = true;
     } else if (arg == "--level" || arg == "--state") {
       if (i + 1 == args.size()) {
         err << "qiro-tool hint: " << arg << " needs a value; " << kUsage << '\n';
@@ -65,6 +71,44 @@ std::optional<HintOptions> optionsOf(ToolArguments args, std::ostream& err) {
 
 std::string_view labelOf(const Grid& grid, int c) {
   return TextView(grid.cellList().item(c)).view();
+}
+
+// The game's texts are Latin-1; a terminal reads UTF-8.
+std::string utf8Of(std::string_view latin1) {
+  std::string out;
+  for (const char ch : latin1) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte < 0x80) {
+      out += ch;
+    } else {
+      out += static_cast<char>(0xC0 | (byte >> 6));
+      out += static_cast<char>(0x80 | (byte & 0x3F));
+    }
+  }
+  return out;
+}
+
+// "LABEL:D" for every number an elimination rules out, by cell then number.
+std::string ruledOutList(const Grid& grid, const Hint& hint) {
+  std::string list;
+  for (const RuledOut& r : hint.ruledOut) {
+    for (int n = 1; n <= kHighestNumber; ++n) {
+      if (!hasNumber(r.numbers, n)) continue;
+      if (!list.empty()) list += ',';
+      list.append(labelOf(grid, r.cell)).append(":").append(std::to_string(n));
+    }
+  }
+  return list;
+}
+
+void explain(const Grid& grid, const Hint& hint, std::ostream& out) {
+  out << "  say fr " << utf8Of(hintSentence(hint, false).view()) << '\n';
+  out << "  say en " << utf8Of(hintSentence(hint, true).view()) << '\n';
+  if (hint.technique == Technique::kChain && !hint.chain.empty()) {
+    const ChainLink assumed = hint.chain.front();
+    out << "  chain assume " << labelOf(grid, assumed.cell) << ':' << assumed.number
+        << " links=" << hint.chain.size() - 2 << '\n';
+  }
 }
 
 }  // namespace
@@ -101,20 +145,30 @@ int runHintCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out, 
 
   int steps = 0;
   int reveals = 0;
+  int score = 0;
+  Technique hardest = Technique::kLastCorner;
   while (true) {
     const Hint hint = nextHint(grid);
     switch (hint.kind) {
       case HintKind::kSolved:
-        out << "solved steps=" << steps << " reveals=" << reveals << '\n';
+        out << "solved steps=" << steps << " reveals=" << reveals << " score=" << score
+            << " grade=" << difficultyName(difficultyOf(hardest)) << '\n';
         return kToolSuccess;
       case HintKind::kWrong:
         for (int c : hint.wrong)
           out << "wrong cell " << labelOf(grid, c) << " number " << grid.cellValue(c) << '\n';
         return kToolSuccess;
+      case HintKind::kWrongMarks:
+        for (int c : hint.wrong)
+          out << "wrong marks cell " << labelOf(grid, c) << '\n';
+        return kToolSuccess;
       case HintKind::kStep:
-        ++steps;
-        out << "step " << steps + reveals << " cell " << labelOf(grid, hint.cell) << " number "
+        out << "step " << steps + reveals + 1 << " cell " << labelOf(grid, hint.cell) << " number "
             << hint.number << " technique " << techniqueName(hint.technique) << '\n';
+        break;
+      case HintKind::kElimination:
+        out << "step " << steps + reveals + 1 << " eliminate " << ruledOutList(grid, hint)
+            << " technique " << techniqueName(hint.technique) << '\n';
         break;
       case HintKind::kReveal:
         ++reveals;
@@ -122,8 +176,18 @@ int runHintCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out, 
             << hint.number << '\n';
         break;
     }
+    if (hint.kind == HintKind::kStep || hint.kind == HintKind::kElimination) {
+      ++steps;
+      score += stepWeight(hint);
+      hardest = std::max(hardest, hint.technique);
+      if (options->explain) explain(grid, hint, out);
+    }
     // Only the next hint, unless asked to follow them to the end.
     if (!options->all) return kToolSuccess;
+    if (hint.kind == HintKind::kElimination) {
+      applyElimination(grid, hint);
+      continue;
+    }
     if (hint.number == 0) {
       out << "stopped steps=" << steps << '\n';
       return kToolSuccess;

@@ -43,31 +43,24 @@ inline constexpr std::size_t kTrialSlots = 2;
 
 // The numbers in the cells and what each empty cell may still take; a filled cell takes
 // nothing more. Every change is marked, so that a chain's trial looks again only at the
-// cells that changed; and the cells a trial reads are marked too.
+// cells that changed.
 struct Position {
   const Topology* topology = nullptr;
   // A byte a cell: trials copy and scan positions by the thousand, and the smaller the
   // copies, the more of them stay in the processor's nearest cache.
   std::vector<std::int8_t> values;
   std::vector<NumberSet> candidates;
-  // The cells changed since the trial's last round, the cells whose candidates it ever
-  // read, and the units all of whose cells it read.
+  // The cells changed since the trial's last round.
   BitSet changed;
-  BitSet read;
-  BitSet readUnits;
   // Per strategy that runs inside trials: the units with a cell changed since its last pass.
   // A fixed array, so that copying a position allocates only its two vectors.
   std::array<BitSet, kTrialSlots> unread;
 
   bool isEmpty(int c) const { return values[static_cast<std::size_t>(c)] == 0; }
   NumberSet candidatesOf(int c) const { return candidates[static_cast<std::size_t>(c)]; }
-  void see(int c) { read.set(c); }
-  void seeUnit(int u) { readUnits.set(u); }
-  bool saw(int c) const;
   // Takes set from the candidates of c; true when it held some of it.
   // Inline: the chain trials make these by the million.
   bool take(int c, NumberSet set) {
-    see(c);
     NumberSet& mine = candidates[static_cast<std::size_t>(c)];
     if ((mine & set) == 0) return false;
     mine &= static_cast<NumberSet>(~set);
@@ -75,7 +68,6 @@ struct Position {
     return true;
   }
   void place(int c, int n) {
-    see(c);
     values[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(n);
     candidates[static_cast<std::size_t>(c)] = 0;
     mark(c);
@@ -87,11 +79,12 @@ struct Position {
         units.set(u);
     }
   }
-  // Forgets what a trial changed and read.
+  // Forgets what a trial changed.
   void clearMarks();
 };
 
-// The grid's numbers (given and the player's) with the candidates their peers leave.
+// The grid's numbers (given and the player's) with the candidates their peers leave, and
+// no more than its pencil marks in a cell that has some.
 Position positionOf(const Grid& grid, const Topology& topology);
 
 // A deduction: a placement (cell and number, for a corner the unit), or numbers taken from
@@ -106,38 +99,23 @@ struct Deduction {
   std::vector<int> units;  // the units the reasoning reads
   std::vector<int> cells;  // the cells it rests on
   NumberSet numbers = 0;   // the numbers it sets aside
-  std::vector<std::pair<int, NumberSet>> removals;
-  // The numbers that had to be gone from cells for the reasoning to hold: an earlier
-  // elimination that took one of them belongs to its proof.
-  std::vector<std::pair<int, NumberSet>> premises;
+  std::vector<RuledOut> removals;
   std::vector<ChainLink> chain;
+  // A chain whose links follow from the placements alone, each forced by those before it
+  // (else the assumption also took eliminations, and every link is kept).
+  bool placementsAlone = true;
 
   bool isPlacement() const { return cell != 0; }
 };
 
-struct ChainMemory;
-
-// One hint's search: the board, the position with the eliminations applied so far, those
-// eliminations, and what the chain searches keep from one to the next.
+// One hint's search: the board and the position it reasons on.
 struct Search {
   explicit Search(const Grid& grid);
-  ~Search();
-  Search(const Search&) = delete;
-  Search& operator=(const Search&) = delete;
 
   std::shared_ptr<const Board> board;
   Position pos;
-  std::vector<Deduction> used;
-  std::unique_ptr<ChainMemory> memory;
-  // Per technique, the units where its finder found nothing since their cells last changed:
-  // elsewhere candidates only go, which gives it nothing new there, so it looks no more.
-  std::vector<BitSet> settled;
 
   const Topology& topology() const { return board->topology(); }
-  // Takes the elimination's numbers from the position and keeps it among those used.
-  void apply(Deduction elimination);
-  // Forgets the chain searches kept so far.
-  void forgetChains();
 };
 
 // Inside a chain's trial a finder runs as a pass over the trial's own position: it reads

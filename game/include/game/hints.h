@@ -1,17 +1,18 @@
 // Hints: the next step a person could find in a position, named by the reasoning that finds
-// it, with what proves it; or, first, the player's numbers that differ from the solution.
+// it, with what proves it; or, first, the player's numbers that differ from the solution and
+// the pencil marks that leave out its number.
 #pragma once
 
 #include <string_view>
 #include <vector>
 
 #include "game/grid.h"
+#include "game/number_set.h"
 
 namespace qiro {
 
-// The reasoning a step needs, simplest first. A step is always a placement: the eliminations
-// of the harder techniques lead to a cell with one number left, or to a number with one
-// corner left in a full hexagon. The strategies behind them are a table in the same order
+// The reasoning a step needs, simplest first. The first three place a number; the others
+// rule numbers out of cells. The strategies behind them are a table in the same order
 // (game/hint_engine.h).
 enum class Technique {
   kLastCorner,     // a full hexagon's one empty corner takes the number it lacks
@@ -33,10 +34,12 @@ std::string_view techniqueName(Technique technique);
 int techniqueWeight(Technique technique);
 
 enum class HintKind {
-  kStep,    // a number a person can find: cell, number, technique and the proof
-  kWrong,   // some of the player's numbers differ from the solution: wrong lists them
-  kReveal,  // no technique applies: cell and number are the solution's, to reveal on request
-  kSolved,  // every cell is filled, and right
+  kStep,         // a number a person can find: cell, number, technique and the proof
+  kElimination,  // numbers a person can rule out of cells: ruledOut, technique and the proof
+  kWrong,        // some of the player's numbers differ from the solution: wrong lists them
+  kWrongMarks,   // some cells' pencil marks leave out the solution's number: wrong lists them
+  kReveal,       // no technique applies: cell and number are the solution's, to reveal on request
+  kSolved,       // every cell is filled, and right
 };
 
 // How a step's number is placed in the end.
@@ -52,6 +55,13 @@ struct ChainLink {
   friend bool operator==(const ChainLink&, const ChainLink&) = default;
 };
 
+// Numbers ruled out of a cell.
+struct RuledOut {
+  int cell = 0;
+  NumberSet numbers = 0;
+  friend bool operator==(const RuledOut&, const RuledOut&) = default;
+};
+
 struct Hint {
   HintKind kind = HintKind::kSolved;
   int cell = 0;
@@ -63,34 +73,57 @@ struct Hint {
   std::vector<int> hexagons;
   // The cells whose numbers rule out the other numbers of the cell, or the other corners.
   std::vector<int> ruling;
-  // The numbers the step's sentence names: for kCell the numbers its peers hold; for a pair,
-  // a triple or shared corners the numbers they set aside.
+  // The numbers the step's sentence names: for kCell the numbers its peers hold; for an
+  // elimination the numbers it rules out.
   std::vector<int> numbers;
-  // kWrong: the player's cells whose numbers differ from the solution, ascending.
+  // kWrong, kWrongMarks: the player's cells whose numbers or marks are wrong, ascending.
   std::vector<int> wrong;
-  // kChain: the number assumed (the one the chain rules out) in its cell, then the numbers
-  // it forces in turn. The last link is where it breaks: a cell left with no number
-  // (number 0), or a number left with no corner in the last of hexagons (cell 0).
+  // kElimination: the cells and the numbers ruled out of each, by cell.
+  std::vector<RuledOut> ruledOut;
+  // A chain: the number assumed (the one the chain rules out) in its cell, then the numbers
+  // it forces in turn, only those the break needs. The last link is where it breaks: a cell
+  // left with no number (number 0), or a number left with no corner in the last of
+  // hexagons (cell 0).
   std::vector<ChainLink> chain;
 };
 
-// The next hint for the grid's position: its values (given and the player's; pencil marks
-// play no part). The grid must be prepared for play with its solution loaded. Never guesses,
-// and never proposes a number that differs from the solution.
+// The next hint for the grid's position: its values (given and the player's) and, in a cell
+// that has pencil marks, those marks as the numbers it may take. The grid must be prepared
+// for play with its solution loaded. Never guesses, and never proposes a number that
+// differs from the solution nor rules out the solution's.
 Hint nextHint(const Grid& grid);
 
-// What following the hints to the end did to a grid: each step and each reveal placed.
+// The pencil marks an elimination leaves a cell: its marks, or without marks the numbers no
+// peer holds, less the numbers ruled out.
+NumberSet marksAfter(const Grid& grid, const RuledOut& ruledOut);
+// Gives each cell of an elimination hint the marks it leaves.
+void applyElimination(Grid& grid, const Hint& hint);
+
+// How much a step adds to a grid's score: its technique's weight, and for a chain two more
+// for each placement between the assumption and the break. 0 for other hints.
+int stepWeight(const Hint& hint);
+
+// A grid-level's grade, after the hardest technique its hints need: easy for the last cell
+// of a hexagon and a cell's only number, medium for a number's only place in a hexagon,
+// hard for eliminations, expert for chains.
+enum class Difficulty { kEasy, kMedium, kHard, kExpert };
+Difficulty difficultyOf(Technique hardest);
+// "easy", "medium", "hard", "expert".
+std::string_view difficultyName(Difficulty difficulty);
+
+// What following the hints to the end did to a grid: each step and each reveal played.
 struct HintRun {
-  int steps = 0;
+  int steps = 0;  // placements and eliminations
   int reveals = 0;
+  int score = 0;          // the steps' weights added up
   std::vector<int> uses;  // steps per technique, in the enum's order
-  bool solved = false;    // false when some player's number is wrong, or a reveal has none
+  bool solved = false;    // false when some player's number or mark is wrong, or a reveal has none
   // The hardest technique of the steps, when there was one.
   bool anySteps() const { return steps > 0; }
   Technique hardest() const;
 };
-// Places every step and every reveal until the grid is solved or a hint has nothing to
-// place. The grid keeps the numbers placed.
+// Plays every step and every reveal until the grid is solved or a hint has nothing to
+// play. The grid keeps the numbers placed and the marks the eliminations left.
 HintRun followHints(Grid& grid);
 
 }  // namespace qiro
