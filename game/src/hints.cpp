@@ -950,13 +950,16 @@ NumberSet marksAfter(const Grid& grid, const RuledOut& ruledOut) {
   return before & static_cast<NumberSet>(~ruledOut.numbers);
 }
 
-void applyElimination(Grid& grid, const Hint& hint) {
+std::vector<MarksChange> applyElimination(Grid& grid, const Hint& hint) {
   // Every mark first from the grid as it was: one cell's new marks never bear on another's.
-  std::vector<NumberSet> after;
-  for (const RuledOut& r : hint.ruledOut)
-    after.push_back(marksAfter(grid, r));
-  for (std::size_t i = 0; i < after.size(); ++i)
-    grid.setMarks(hint.ruledOut[i].cell, after[i]);
+  std::vector<MarksChange> changes;
+  for (const RuledOut& r : hint.ruledOut) {
+    const NumberSet after = marksAfter(grid, r);
+    if (after != grid.marksOf(r.cell)) changes.push_back({r.cell, grid.marksOf(r.cell), after});
+  }
+  for (const MarksChange& change : changes)
+    grid.setMarks(change.cell, change.after);
+  return changes;
 }
 
 int stepWeight(const Hint& hint) {

@@ -16,11 +16,22 @@ struct Move {
   int number = 0;
   int cell = 0;
   std::vector<int> unmarked;
+  std::vector<MarksChange> marks;  // a marks move
 };
 
 Move parsed(TextView record) {
   Text rest(record);
   Move m;
+  if (removePrefix(rest, "m")) {
+    while (rest.isNotEmpty()) {
+      MarksChange change;
+      change.cell = popInteger(rest);
+      change.before = static_cast<NumberSet>(popInteger(rest) & kAllNumbers);
+      change.after = static_cast<NumberSet>(popInteger(rest) & kAllNumbers);
+      m.marks.push_back(change);
+    }
+    return m;
+  }
   m.erasure = removePrefix(rest, "/");
   removePrefix(rest, "v");
   m.number = popInteger(rest);
@@ -89,10 +100,27 @@ void MoveHistory::recordMove(MoveKind kind, int number, int cell, std::span<cons
   cursor_ = std::min(cursor_, records_.count());
 }
 
+void MoveHistory::recordMarks(std::span<const MarksChange> changes) {
+  if (changes.empty()) return;
+  while (records_.count() > cursor_)
+    records_.removeAt(records_.count());
+  Text record("m");
+  for (const MarksChange& change : changes) {
+    record.append(record.length() > 1 ? "," : "", numberText(change.cell));
+    record.append(",", numberText(change.before));
+    record.append(",", numberText(change.after));
+  }
+  records_.append(std::move(record));
+  cursor_ = records_.count();
+}
+
 void MoveHistory::undoMove(Grid& grid) {
   if (!canUndo()) return;
   const Move m = parsed(records_.item(cursor_));
   --cursor_;
+  for (const MarksChange& change : m.marks)
+    grid.setMarks(change.cell, change.before);
+  if (!m.marks.empty()) return;
   grid.setCellValue(m.cell, m.erasure ? m.number : 0);
   setMarkOf(grid, m, true);
 }
@@ -101,6 +129,9 @@ void MoveHistory::redoMove(Grid& grid) {
   if (!canRedo()) return;
   ++cursor_;
   const Move m = parsed(records_.item(cursor_));
+  for (const MarksChange& change : m.marks)
+    grid.setMarks(change.cell, change.after);
+  if (!m.marks.empty()) return;
   grid.setCellValue(m.cell, m.erasure ? 0 : m.number);
   setMarkOf(grid, m, false);
 }

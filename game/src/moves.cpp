@@ -36,6 +36,7 @@ std::span<const Tone> tonesFor(PlayOutcome outcome) {
       return kSolvedTones;
     case PlayOutcome::kPlaced:
     case PlayOutcome::kPicked:
+    case PlayOutcome::kMarksSet:
       break;
   }
   return {};

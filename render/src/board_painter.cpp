@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -137,6 +138,13 @@ void drawClash(DrawingContext& context, const Board& board, int c, int hexagon) 
   ringNumber(context, board, c, kClashColour, width);
 }
 
+// The one character of a number 1 to 9.
+struct Digit {
+  std::array<char, 1> text{};
+  explicit Digit(int n) { text[0] = static_cast<char>('0' + n); }
+  TextView view() const { return std::string_view(text.data(), text.size()); }
+};
+
 // A hint's cell outlined as the cursor is, in the hint's colour, and its proof ringed; the
 // cells a hint revealed keep a ring of that colour.
 void drawHint(DrawingContext& context, const Board& board, const PaintState& state) {
@@ -150,14 +158,36 @@ void drawHint(DrawingContext& context, const Board& board, const PaintState& sta
   for (const int c : hint.ringed)
     ringNumber(context, board, c, hint.wrongNumbers ? kClashColour : kHintColour, width);
   drawCursor(context, board, hint.cell, kHintColour);
+  outlineTouchingHexagon(board, context, hint.brokenHexagon, kClashColour, 2 * width);
+  ringNumber(context, board, hint.brokenCell, kClashColour, width);
 }
 
-// The one character of a number 1 to 9.
-struct Digit {
-  std::array<char, 1> text{};
-  explicit Digit(int n) { text[0] = static_cast<char>('0' + n); }
-  TextView view() const { return std::string_view(text.data(), text.size()); }
-};
+// Over the marks: an elimination's numbers crossed out, and a chain's links numbered.
+void drawHintMarks(DrawingContext& context, const Board& board, const PaintState::Hint& hint) {
+  if (hint.crossed.empty() && hint.links.empty()) return;
+  const Grid& grid = board.grid();
+  const BoardSizes sizes = board.sizes();
+  context.font().setColour(kHintColour);
+  context.setPen(selectionWidth(board, context), kHintColour);
+  for (const auto& [c, numbers] : hint.crossed) {
+    if (c < 1 || c > grid.cellCount()) continue;
+    for (int k = 1; k <= kHighestNumber; ++k) {
+      if (!hasNumber(numbers, k)) continue;
+      const Point at = grid.markPosition(c, k);
+      context.font().textOut(context.originX() + at.x, context.originY() - at.y - sizes.markLift,
+                             Digit(k).view());
+      const int half = sizes.markHeight / 2;
+      context.line(at.x - half, at.y - half, at.x + half, at.y + half);
+    }
+  }
+  for (std::size_t i = 0; i < hint.links.size(); ++i) {
+    const int c = hint.links[i];
+    if (c < 1 || c > grid.cellCount()) continue;
+    const std::string order = std::to_string(i + 1);
+    context.font().textOutWithOffset(context.originX() + grid.cellX(c),
+                                     context.originY() - grid.cellY(c), order);
+  }
+}
 
 // The line a link-list entry names: from its hexagon's centre along the letters after ":".
 void drawChain(DrawingContext& context, const HexShape& shape, TextView entry) {
@@ -340,8 +370,10 @@ void paintBoardContent(const Board& board, DrawingContext& context, const PaintS
 
   // The dots and the marks after the lines, so that no line covers them.
   drawCentreDots(context, board, state);
-  if (device != nullptr && !state.linkDisplay && !state.rulesScreen)
+  if (device != nullptr && !state.linkDisplay && !state.rulesScreen) {
     drawMarks(context, *device, board, tinted);
+    if (play) drawHintMarks(context, board, state.hint);
+  }
 
   drawArrowPair(context, state.arrows.right, state.arrows.left);
   drawArrowPair(context, state.arrows.up, state.arrows.down);

@@ -1,5 +1,6 @@
 // The mouse and the keys on the main window: clicks on the board, the pan arrows and the
 // number selector, pencil marks, the hover text, and the number keys.
+#include <algorithm>
 #include <cstdlib>
 
 #include "game/move_history.h"
@@ -68,9 +69,12 @@ void MainWindow::onButtonUp(Window& /*window*/, MouseButton button, DevicePoint 
 void MainWindow::leftClick(DevicePoint point) {
   clearClash();
   if (hint_) {
-    // A click on the hint's cell places its number; any other click is the player's own.
+    // A click on the hint's cell places its number, on one of an elimination's cells sets
+    // their marks; any other click is the player's own.
     const int at = session_.grid.cellAt(pressBoard_.x, pressBoard_.y);
-    if (at != 0 && at == hint_->cell && state_.screenMode == kPlayingScreen) {
+    const bool ruledOut =
+        std::ranges::any_of(hint_->ruledOut, [&](const RuledOut& r) { return r.cell == at; });
+    if (at != 0 && (at == hint_->cell || ruledOut) && state_.screenMode == kPlayingScreen) {
       playShownHint();
       return;
     }
@@ -155,6 +159,7 @@ void MainWindow::playAt(int cell, int n) {
       selectNumber(NumberSource::kFixedCell, result.currentNumber);
       break;
     case PlayOutcome::kPlaced:
+    case PlayOutcome::kMarksSet:
       break;
   }
 }

@@ -147,6 +147,10 @@ Hint GameSession::hint() {
 }
 
 PlayResult GameSession::playHint(const Hint& hint) {
+  if (hint.kind == HintKind::kElimination) {
+    history.recordMarks(applyElimination(grid, hint));
+    return {.outcome = PlayOutcome::kMarksSet};
+  }
   if ((hint.kind != HintKind::kStep && hint.kind != HintKind::kReveal) || hint.cell == 0) return {};
   const PlayResult result = playCell(hint.cell, hint.number);
   const bool placed =

@@ -27,6 +27,29 @@ namespace qiro {
 
 namespace {
 
+// What the painter shows of a hint: the proof, an elimination's numbers crossed out, a
+// chain's links and its break.
+PaintState::Hint paintedHint(const Hint& hint) {
+  const bool wrong = hint.kind == HintKind::kWrong || hint.kind == HintKind::kWrongMarks;
+  const bool corner = hint.kind == HintKind::kStep && hint.placement == Placement::kCorner &&
+                      !hint.hexagons.empty();
+  PaintState::Hint painted{.cell = wrong ? 0 : hint.cell,
+                           .cornerHexagon = corner ? hint.hexagons.front() : 0,
+                           .hexagons = hint.hexagons,
+                           .ringed = wrong ? hint.wrong : hint.ruling,
+                           .wrongNumbers = wrong};
+  for (const RuledOut& r : hint.ruledOut)
+    painted.crossed.emplace_back(r.cell, r.numbers);
+  if (hint.chain.size() >= 2) {
+    for (std::size_t i = 1; i + 1 < hint.chain.size(); ++i)
+      painted.links.push_back(hint.chain[i].cell);
+    const ChainLink end = hint.chain.back();
+    painted.brokenCell = end.cell;
+    if (end.cell == 0 && !hint.hexagons.empty()) painted.brokenHexagon = hint.hexagons.back();
+  }
+  return painted;
+}
+
 // A zero-period timer that runs the questions of a paint once the paint is over (a box's
 // own event loop must not run inside a paint), and gives the window its icon once the
 // first board is on the screen, so nothing waits for the icon before it.
@@ -221,14 +244,7 @@ void MainWindow::paintBoard(Canvas& canvas, int width, int height) {
     paint.clashHexagon = clashHexagon_;
     paint.cursorCell = cursor;
     if (hint_) {
-      const bool wrong = hint_->kind == HintKind::kWrong;
-      const bool corner = hint_->kind == HintKind::kStep &&
-                          hint_->placement == Placement::kCorner && !hint_->hexagons.empty();
-      paint.hint = {.cell = wrong ? 0 : hint_->cell,
-                    .cornerHexagon = corner ? hint_->hexagons.front() : 0,
-                    .hexagons = hint_->hexagons,
-                    .ringed = wrong ? hint_->wrong : hint_->ruling,
-                    .wrongNumbers = wrong};
+      paint.hint = paintedHint(*hint_);
     }
     paint.revealed = session_.revealedCells;
   }
@@ -459,7 +475,8 @@ void MainWindow::hintKey() {
     showHint();
     return;
   }
-  if (hint_->kind == HintKind::kStep || hint_->kind == HintKind::kReveal) {
+  if (hint_->kind == HintKind::kStep || hint_->kind == HintKind::kReveal ||
+      hint_->kind == HintKind::kElimination) {
     playShownHint();
   } else {
     dismissHint();
@@ -500,6 +517,11 @@ void MainWindow::playShownHint() {
   if (!hint_) return;
   const Hint hint = *hint_;
   dismissHint();
+  if (hint.kind == HintKind::kElimination) {
+    session_.playHint(hint);
+    requestRedraw();
+    return;
+  }
   // As a click with the hint's number would, the selected number left as it is.
   if (hint.kind == HintKind::kReveal) {
     requestRedraw();

@@ -1,13 +1,16 @@
 // Hints on the real window, offscreen: "H" shows the next step beside the board with its cell,
-// hexagons and proof drawn; a second "H" or a click on the cell places it as an ordinary move;
-// any other action takes it away; wrong numbers are ringed instead.
+// hexagons and proof drawn; a second "H" or a click on the cell places it as an ordinary move,
+// or sets an elimination's marks; any other action takes it away; wrong numbers are ringed
+// instead.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "game/hints.h"
 #include "game/move_history.h"
+#include "game/moves.h"
 #include "game_fixture.h"
 #include "platform/menu.h"
 #include "render/palette.h"
@@ -72,6 +75,53 @@ TEST_F(Hints, HShowsTheStepBesideTheBoardAndASecondHPlacesIt) {
   // An ordinary move: undo takes it back.
   command(kIdUndo);
   EXPECT_TRUE(grid().cellIsEmpty(hint.cell));
+}
+
+// An elimination: the numbers ruled out crossed in the hint's colour where their marks go; a
+// second "H" gives those cells their candidates less those numbers as marks, one move that
+// undo takes back.
+TEST_F(Hints, AnEliminationIsShownCrossedOutAndAppliedAsMarks) {
+  writeBytes(kPreferences, "gri=4\r\n");
+  start();
+  takeBoxes();
+  // The hints of this grid place seven numbers before their first elimination.
+  for (int placed = 0; placed < 7; ++placed) {
+    key(Key::H);
+    ASSERT_EQ(shown().kind, HintKind::kStep) << placed;
+    key(Key::H);
+  }
+  key(Key::H);
+  ASSERT_TRUE(game->shownHint().has_value());
+  const Hint hint = shown();
+  ASSERT_EQ(hint.kind, HintKind::kElimination);
+  ASSERT_FALSE(hint.ruledOut.empty());
+  EXPECT_EQ(game->hintBubble().text(), hintSentence(hint, false).view());
+  if (const char* shot = std::getenv("QIRO_HINT_SHOT")) frame().savePng(shot);
+  for (const RuledOut& r : hint.ruledOut) {
+    EXPECT_TRUE(grid().marksOf(r.cell) == 0);
+    for (int n = 1; n <= 6; ++n) {
+      if (!hasNumber(r.numbers, n)) continue;
+      const Point at = grid().markPosition(r.cell, n);
+      EXPECT_GT(pixelsNear(game->boardToClient(at.x, at.y), kHintColour, 6), 5)
+          << "cell " << r.cell << " number " << n;
+    }
+  }
+  key(Key::H);
+  EXPECT_FALSE(game->shownHint().has_value());
+  for (const RuledOut& r : hint.ruledOut) {
+    EXPECT_EQ(grid().marksOf(r.cell), candidatesOf(grid(), r.cell) & ~r.numbers) << r.cell;
+    EXPECT_EQ(grid().marksOf(r.cell) & r.numbers, 0) << r.cell;
+  }
+  // The next hint goes on from those marks: never the same elimination again.
+  key(Key::H);
+  EXPECT_NE(shown().ruledOut, hint.ruledOut);
+  key(Key::Escape);
+  command(kIdUndo);
+  for (const RuledOut& r : hint.ruledOut)
+    EXPECT_EQ(grid().marksOf(r.cell), 0) << r.cell;
+  command(kIdRedo);
+  for (const RuledOut& r : hint.ruledOut)
+    EXPECT_EQ(grid().marksOf(r.cell) & r.numbers, 0) << r.cell;
 }
 
 TEST_F(Hints, AClickOnTheCellPlacesItAndAnyOtherActionTakesItAway) {

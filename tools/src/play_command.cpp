@@ -87,6 +87,8 @@ std::string_view outcomeWord(PlayOutcome outcome) {
       return "marks-cleared";
     case PlayOutcome::kPicked:
       return "picked";
+    case PlayOutcome::kMarksSet:
+      return "marks-set";
   }
   return "unknown";
 }

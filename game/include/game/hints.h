@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/grid.h"
+#include "game/move_history.h"
 #include "game/number_set.h"
 
 namespace qiro {
@@ -96,8 +97,9 @@ Hint nextHint(const Grid& grid);
 // The pencil marks an elimination leaves a cell: its marks, or without marks the numbers no
 // peer holds, less the numbers ruled out.
 NumberSet marksAfter(const Grid& grid, const RuledOut& ruledOut);
-// Gives each cell of an elimination hint the marks it leaves.
-void applyElimination(Grid& grid, const Hint& hint);
+// Gives each cell of an elimination hint the marks it leaves; answers what changed, for the
+// move history.
+std::vector<MarksChange> applyElimination(Grid& grid, const Hint& hint);
 
 // How much a step adds to a grid's score: its technique's weight, and for a chain two more
 // for each placement between the assumption and the break. 0 for other hints.

@@ -16,6 +16,7 @@ enum class PlayOutcome {
   kErased,        // a player's number was taken out
   kMarksCleared,  // the eraser on an empty cell cleared its pencil marks
   kPicked,        // a given cell's number became the current number
+  kMarksSet,      // a hint's elimination gave its cells their marks
 };
 
 struct PlayResult {

@@ -3,6 +3,7 @@
 // pan arrows) and the selected hexagons.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "render/board.h"
@@ -43,6 +44,15 @@ struct PaintState {
     std::vector<int> hexagons{};
     std::vector<int> ringed{};
     bool wrongNumbers = false;
+    // An elimination: the numbers ruled out of each cell, drawn crossed out in the hint's
+    // colour where their marks go.
+    std::vector<std::pair<int, NumberSet>> crossed{};
+    // A chain: the cells it places after its assumption, numbered from 1 in order, and
+    // where it breaks, marked in the clash's colour: a cell ringed, or a hexagon (an entry
+    // of the touching list) outlined.
+    std::vector<int> links{};
+    int brokenCell = 0;
+    int brokenHexagon = 0;
   };
   Hint hint{};
   // The cells whose number a hint revealed, each ringed.

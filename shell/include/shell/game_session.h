@@ -69,7 +69,8 @@ struct GameSession {
   // each one that tells something counts among the grid's hints.
   Hint hint();
   // A hint's number placed as an ordinary move (undo takes it back); a revealed one is kept
-  // among the revealed cells. Other hints change nothing.
+  // among the revealed cells. An elimination gives its cells their marks less the numbers
+  // ruled out, as one move that undo takes back. Other hints change nothing.
   PlayResult playHint(const Hint& hint);
   // Runs the stopwatch of the grid in play when the state allows it and stops the others; a
   // filled grid's time is final.
