@@ -112,6 +112,37 @@ TEST(MoveHistory, UndoAndRedoWalkTheRecords) {
   EXPECT_EQ(grid.cellValue(1), 0);
 }
 
+// Marks set in one move (a hint's elimination): one record among the placements, undone and
+// redone whole, and never taken for a placement by the compaction.
+TEST(MoveHistory, AMarksMoveIsOneRecordUndoneWhole) {
+  Grid grid = gridOf("X");
+  MoveHistory h;
+  grid.setCellValue(1, 1);
+  h.recordMove(P, 1, 1);
+  const std::vector<MarksChange> changes = {{2, 0, 0b111110}, {3, 0b001100, 0b000100}};
+  for (const MarksChange& change : changes)
+    grid.setMarks(change.cell, change.after);
+  h.recordMarks(changes);
+  h.recordMarks({});  // no change, no record
+  for (int c = 4; c <= 6; ++c) {
+    grid.setCellValue(c, c);
+    h.recordMove(P, c, c);
+  }
+  grid.setCellValue(6, 0);
+  h.recordMove(E, 6, 6);
+  EXPECT_EQ(labelsOf(h.records()), (Records{"v1,1", "m2,0,62,3,12,4", "v4,4", "v5,5"}));
+  h.undoMove(grid);
+  h.undoMove(grid);
+  h.undoMove(grid);
+  EXPECT_EQ(grid.marksOf(2), 0);
+  EXPECT_EQ(grid.marksOf(3), 0b001100);
+  EXPECT_EQ(grid.cellValue(1), 1) << "the placement before stays";
+  h.redoMove(grid);
+  EXPECT_EQ(grid.marksOf(2), 0b111110);
+  EXPECT_EQ(grid.marksOf(3), 0b000100);
+  EXPECT_EQ(grid.cellValue(4), 0) << "the placement after is still undone";
+}
+
 TEST(MoveHistory, RecordsNamingNoCellChangeNothing) {
   Grid grid = gridOf("X");
   MoveHistory h;
