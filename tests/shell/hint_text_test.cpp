@@ -1,10 +1,17 @@
-// The sentence of each kind of hint, in both languages, as the player reads it.
+// The sentence of each kind of hint, in both languages, as the player reads it, and the
+// numbers every real hint names against its proof.
 #include "shell/hint_text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "content/builtin_grids.h"
+#include "game/levels.h"
+#include "game/moves.h"
 
 namespace qiro {
 namespace {
@@ -105,6 +112,103 @@ TEST(HintText, EachKindOfHintSaysWhatItFoundAndWhy) {
     EXPECT_EQ(hintSentence(c.hint, false).view(), c.french);
     EXPECT_EQ(hintSentence(c.hint, true).view(), c.english);
   }
+}
+
+// The digits a sentence names.
+NumberSet namedIn(std::string_view sentence) {
+  NumberSet named = 0;
+  for (const char ch : sentence) {
+    if (ch >= '1' && ch <= '6') named |= singleNumberSet(ch - '0');
+  }
+  return named;
+}
+
+// What the proof of a real hint rests on, read off the position it was found in: the numbers
+// its sentence must name, no more and no fewer.
+NumberSet provenBy(const Grid& grid, const Hint& hint) {
+  NumberSet ruledOut = 0;
+  for (const RuledOut& r : hint.ruledOut)
+    ruledOut |= r.numbers;
+  const auto candidates = [&](int c) {
+    const NumberSet marks = grid.marksOf(c);
+    return static_cast<NumberSet>(candidatesOf(grid, c) & (marks != 0 ? marks : kAllNumbers));
+  };
+  switch (hint.technique) {
+    case Technique::kOnlyNumber: {
+      // The number placed and those its peers hold.
+      NumberSet held = singleNumberSet(hint.number);
+      for (int k = 0; k < kMaxPeers; ++k)
+        held |= singleNumberSet(grid.cellValue(grid.peer(hint.cell, k)));
+      return held;
+    }
+    case Technique::kLastCorner:
+    case Technique::kOnlyCorner:
+      return singleNumberSet(hint.number);
+    case Technique::kSharedCorners:
+      return ruledOut;  // the one number of the hexagon, out of the other cells
+    case Technique::kPair:
+    case Technique::kTriple: {
+      // The numbers the set of cells takes between them.
+      NumberSet set = 0;
+      for (const int c : hint.ruling)
+        set |= candidates(c);
+      return set;
+    }
+    case Technique::kHiddenPair:
+      // The two numbers that fit only the two cells, which lose the others.
+      return static_cast<NumberSet>(candidates(hint.ruling.at(0)) & candidates(hint.ruling.at(1)) &
+                                    ~ruledOut);
+    case Technique::kChain: {
+      const ChainLink end = hint.chain.back();
+      return static_cast<NumberSet>(ruledOut | (end.cell == 0 ? singleNumberSet(end.number) : 0));
+    }
+  }
+  return 0;
+}
+
+// Every hint of every built-in grid at every level names, in both languages, exactly the
+// numbers its proof rests on.
+TEST(HintText, EveryRealHintNamesTheNumbersOfItsProof) {
+  int checked = 0;
+  for (const BuiltinGrid& entry : builtinGrids()) {
+    Grid grid;
+    grid.setfromgrivecdef(definitionTokensOf(plainLinesOf(entry)));
+    runPostLoadSteps(grid);
+    for (const int level : playableLevels(grid)) {
+      setLevel(grid, level);
+      grid.prepareForPlay();
+      returnToGiven(grid);
+      clearAllMarks(grid);
+      for (Hint hint = nextHint(grid);
+           hint.kind == HintKind::kStep || hint.kind == HintKind::kElimination;
+           hint = nextHint(grid)) {
+        const NumberSet proven = provenBy(grid, hint);
+        for (const bool english : {false, true}) {
+          const Text sentence = hintSentence(hint, english);
+          ASSERT_EQ(namedIn(sentence.view()), proven)
+              << entry.key << " level " << level << ": " << sentence.view();
+        }
+        // "Another hexagon" only when it is one: the cells ruled out and those the number
+        // is left to all lie in the second hexagon.
+        if (hint.technique == Technique::kSharedCorners && hint.hexagons.size() == 2) {
+          const auto inOther = [&](int c) {
+            return std::ranges::binary_search(grid.topology().cellsOf(hint.hexagons[1]), c);
+          };
+          EXPECT_TRUE(std::ranges::all_of(hint.ruling, inOther)) << entry.key;
+          EXPECT_TRUE(std::ranges::all_of(hint.ruledOut, [&](const RuledOut& r) {
+            return inOther(r.cell);
+          })) << entry.key;
+        }
+        ++checked;
+        if (hint.kind == HintKind::kElimination) {
+          applyElimination(grid, hint);
+        } else {
+          grid.setCellValue(hint.cell, hint.number);
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 1000);
 }
 
 }  // namespace
