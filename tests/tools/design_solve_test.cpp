@@ -49,12 +49,16 @@ TEST(SolveCommand, ReportsEveryLevelOfABuiltinGrid) {
   const ToolRun solve = run({"solve", "1805-9"});
   ASSERT_EQ(solve.status, 0) << solve.err;
   EXPECT_EQ(linesOf(solve.out).front(),
-            "level 1 threshold 75 givens 14 solutions 1 grade easy technique only-number");
+            "level 1 threshold 75 givens 14 solutions 1 grade easy score 13 technique only-number");
+  // The grade is the hints': a level that needs shared corners, an elimination, is hard.
+  const std::vector<std::string> grid3 = linesOf(run({"solve", "2026-1"}).out);
+  EXPECT_NE(grid3[2].find(" grade hard score "), std::string::npos) << grid3[2];
+  EXPECT_TRUE(grid3[2].ends_with(" technique shared-corners")) << grid3[2];
   // A definition with too few givens is reported, not refused.
   const ToolRun open = run({"solve", "--tokens", "X,WJJ%100"});
   ASSERT_EQ(open.status, 0);
   EXPECT_EQ(linesOf(open.out).back(),
-            "level 7 threshold 100 givens 1 solutions 2 grade none technique none");
+            "level 7 threshold 100 givens 1 solutions 2 grade none score 0 technique none");
 }
 
 // A large region with no givens can search for minutes: the solver stops at its work
@@ -65,13 +69,15 @@ TEST(SolveCommand, AtItsWorkLimitTheCountIsUndecided) {
   ASSERT_EQ(cut.status, 0) << cut.err;
   const std::vector<std::string> levels = linesOf(cut.out);
   ASSERT_EQ(levels.size(), 7U);
-  EXPECT_EQ(levels.front(),
-            "level 1 threshold 75 givens 0 solutions undecided grade undecided technique none");
-  EXPECT_EQ(levels.back(),
-            "level 7 threshold 100 givens 0 solutions undecided grade undecided technique none");
+  EXPECT_EQ(
+      levels.front(),
+      "level 1 threshold 75 givens 0 solutions undecided grade undecided score 0 technique none");
+  EXPECT_EQ(
+      levels.back(),
+      "level 7 threshold 100 givens 0 solutions undecided grade undecided score 0 technique none");
   // The default limit decides it.
   EXPECT_EQ(linesOf(run({"solve", "--tokens", region}).out).front(),
-            "level 1 threshold 75 givens 0 solutions 2 grade none technique none");
+            "level 1 threshold 75 givens 0 solutions 2 grade none score 0 technique none");
 }
 
 TEST(DesignAndSolve, BadArguments) {

@@ -1,4 +1,5 @@
-// qiro-tool solve: the solutions and the grade of a grid's puzzle at every level.
+// qiro-tool solve: the solutions of a grid's puzzle at every level, and the grade and score
+// of the hints that solve it.
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -20,20 +21,27 @@ namespace qiro {
 
 namespace {
 
-// The hardest technique the hints need from the level's givens, and the reveals; "none"
-// when no step is needed or the puzzle has no single solution to follow.
-std::string techniqueOf(Grid& grid, const SolveResult& result) {
+// The grade and score of the hints' path from the level's givens, and the hardest technique
+// it needs with its reveals: "grade easy score 25 technique only-number". Without a single
+// solution to follow, the solver's word stands for the grade and no step is counted.
+std::string hintsOf(Grid& grid, const SolveResult& result) {
   HintRun run;
   const std::vector<int> solution = solutionOf(grid);
   const bool complete =
       std::ranges::none_of(solution.begin() + 1, solution.end(), [](int v) { return v == 0; });
-  if (result.decided && result.solutions == 1 && complete) {
+  const bool followed = result.decided && result.solutions == 1 && complete;
+  if (followed) {
     grid.prepareForPlay();
     returnToGiven(grid);
+    clearAllMarks(grid);
     run = followHints(grid);
     returnToGiven(grid);
+    clearAllMarks(grid);
   }
-  std::string text = " technique ";
+  std::string text = " grade ";
+  text += followed ? difficultyName(difficultyOf(run.hardest())) : gradeWord(result.grade);
+  text += " score " + std::to_string(run.score);
+  text += " technique ";
   text += run.anySteps() ? techniqueName(run.hardest()) : "none";
   if (run.reveals > 0) text += " reveals " + std::to_string(run.reveals);
   return text;
@@ -87,7 +95,7 @@ int runSolveCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out,
   grid.prepareForPlay();
   std::vector<int> solvedGivens;
   SolveResult result;
-  std::string technique;
+  std::string hints;
   for (int level = 1; level <= 7; ++level) {
     // The threshold the game applies to this level, shape offset included.
     setLevel(grid, level);
@@ -108,9 +116,8 @@ int runSolveCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out,
     } else {
       out << "undecided";
     }
-    out << " grade " << gradeWord(result.grade);
-    if (fresh) technique = techniqueOf(grid, result);
-    out << technique << '\n';
+    if (fresh) hints = hintsOf(grid, result);
+    out << hints << '\n';
   }
   return kToolSuccess;
 }
