@@ -74,7 +74,8 @@ void MainWindow::leftClick(DevicePoint point) {
     const int at = session_.grid.cellAt(pressBoard_.x, pressBoard_.y);
     const bool ruledOut =
         std::ranges::any_of(hint_->ruledOut, [&](const RuledOut& r) { return r.cell == at; });
-    if (at != 0 && (at == hint_->cell || ruledOut) && state_.screenMode == kPlayingScreen) {
+    if (hintWhole_ && at != 0 && (at == hint_->cell || ruledOut) &&
+        state_.screenMode == kPlayingScreen) {
       playShownHint();
       return;
     }

@@ -137,6 +137,49 @@ std::string elimination(const Hint& hint, bool english) {
 
 }  // namespace
 
+Text hintOutline(const Hint& hint, bool english) {
+  if (hint.kind != HintKind::kStep && hint.kind != HintKind::kElimination)
+    return hintSentence(hint, english);
+  std::string text;
+  switch (hint.technique) {
+    case Technique::kLastCorner:
+      text = english ? "On this hexagon, one cell is left."
+                     : "Sur cet hexagone, il ne reste qu'une case.";
+      break;
+    case Technique::kOnlyNumber:
+      text = english ? "On these hexagons, a cell has only one number left."
+                     : "Sur ces hexagones, une case n'a plus qu'un nombre possible.";
+      break;
+    case Technique::kOnlyCorner:
+      text = english ? "On these hexagons, a number has only one place left."
+                     : "Sur ces hexagones, un nombre n'a plus qu'une place.";
+      break;
+    case Technique::kSharedCorners:
+      text = english ? "On these hexagons, a number can only go in cells they share."
+                     : "Sur ces hexagones, un nombre ne peut aller que dans des cases qu'ils "
+                       "partagent.";
+      break;
+    case Technique::kPair:
+      text = english ? "On these hexagons, two cells share two numbers."
+                     : "Sur ces hexagones, deux cases se partagent deux nombres.";
+      break;
+    case Technique::kTriple:
+      text = english ? "On these hexagons, three cells share three numbers."
+                     : "Sur ces hexagones, trois cases se partagent trois nombres.";
+      break;
+    case Technique::kHiddenPair:
+      text = english ? "On this hexagon, two numbers fit only two cells."
+                     : "Sur cet hexagone, deux nombres ne vont que dans deux cases.";
+      break;
+    case Technique::kChain:
+      text = english ? "A number assumed in a cell leads, step by step, to a dead end."
+                     : "Un nombre suppos\xE9 dans une case m\xE8ne, de proche en proche, \xE0 une "
+                       "impasse.";
+      break;
+  }
+  return Text::fromBytes(std::move(text));
+}
+
 Text hintSentence(const Hint& hint, bool english) {
   std::string text;
   switch (hint.kind) {

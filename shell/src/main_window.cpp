@@ -244,7 +244,7 @@ void MainWindow::paintBoard(Canvas& canvas, int width, int height) {
     paint.clashHexagon = clashHexagon_;
     paint.cursorCell = cursor;
     if (hint_) {
-      paint.hint = paintedHint(*hint_);
+      paint.hint = hintWhole_ ? paintedHint(*hint_) : PaintState::Hint{.hexagons = hint_->hexagons};
     }
     paint.revealed = session_.revealedCells;
   }
@@ -475,6 +475,10 @@ void MainWindow::hintKey() {
     showHint();
     return;
   }
+  if (!hintWhole_) {
+    showWholeHint();
+    return;
+  }
   if (hint_->kind == HintKind::kStep || hint_->kind == HintKind::kReveal ||
       hint_->kind == HintKind::kElimination) {
     playShownHint();
@@ -489,9 +493,24 @@ void MainWindow::showHint() {
   tooltip_.hide();
   welcomeShown_ = false;
   hint_ = session_.hint();
-  const int cell = hint_->cell != 0        ? hint_->cell
-                   : !hint_->wrong.empty() ? hint_->wrong.front()
-                                           : 0;
+  // A step comes a little at a time: first where to look and what to look for.
+  const bool step = hint_->kind == HintKind::kStep || hint_->kind == HintKind::kElimination;
+  if (step && !state_.wholeHint) {
+    hintWhole_ = false;
+    showBubble(hintOutline(*hint_, state_.englishUi), 0);
+    requestRedraw();
+    return;
+  }
+  showWholeHint();
+}
+
+void MainWindow::showWholeHint() {
+  if (!hint_) return;
+  hintWhole_ = true;
+  const int cell = hint_->cell != 0           ? hint_->cell
+                   : !hint_->wrong.empty()    ? hint_->wrong.front()
+                   : !hint_->ruledOut.empty() ? hint_->ruledOut.front().cell
+                                              : 0;
   showBubble(hintSentence(*hint_, state_.englishUi), cell);
   requestRedraw();
 }

@@ -23,6 +23,8 @@ constexpr OptionEntry kOptions[] = {
      "Right click: candidates only"},
     {kOptionCleanMarks, &ShellState::cleanMarks, "Nombre plac\xE9 : retir\xE9 des marques voisines",
      "Placed number: taken out of the peers' marks"},
+    {kOptionWholeHint, &ShellState::wholeHint, "Montrer tout l'indice d'un coup",
+     "Show the whole hint at once"},
 };
 
 }  // namespace

@@ -134,6 +134,7 @@ constexpr OptionKey kOptionKeys[] = {
     {"clsh", &PreferencesRecord::showClash, true},
     {"cand", &PreferencesRecord::candidatesOnly, false},
     {"clmk", &PreferencesRecord::cleanMarks, false},
+    {"whnt", &PreferencesRecord::wholeHint, false},
 };
 
 // A missing line, or one without a value, is the default: another game may have set the
@@ -276,6 +277,7 @@ void copyFileItems(const From& from, To& to) {
   to.showClash = from.showClash;
   to.candidatesOnly = from.candidatesOnly;
   to.cleanMarks = from.cleanMarks;
+  to.wholeHint = from.wholeHint;
   to.gridLevels = from.gridLevels;
   to.bestTimes = from.bestTimes;
   to.userLines = from.userLines;

@@ -727,8 +727,8 @@ TEST_F(GameOnX, GridOneAtAnotherLevelPlayedToTheEndKeepsItsBestTime) {
   EXPECT_EQ(endWithXAndYes(x, own, program), 0);
 }
 
-// "H" outlines the hint's cell and shows its sentence beside the board; a second "H" places
-// the number, and "<" takes it back.
+// "H" shows where to look without the cell; a second "H" outlines the hint's cell and shows
+// its sentence beside the board; a third places the number, and "<" takes it back.
 TEST_F(GameOnX, HShowsAHintASecondHPlacesItAndUndoTakesItBack) {
   const testing::XServer x;
   ASSERT_NE(x.display, nullptr) << "no X server: this test runs under tests/with-xvfb.sh";
@@ -756,6 +756,13 @@ TEST_F(GameOnX, HShowsAHintASecondHPlacesItAndUndoTakesItBack) {
     return false;
   };
   EXPECT_FALSE(bubbleShows());
+  x.typeKey(XK_h);
+  // Where to look first, its sentence level with the board's middle and right of it.
+  const int middle = kTop + kDy + board.layout.originY;
+  EXPECT_TRUE(within(std::chrono::seconds(10), [&] {
+    return x.pixelsNear(boardRight + 40, middle, green, 40) > 20;
+  })) << "where to look, beside the board";
+  EXPECT_LT(x.pixelsNear(cell.x, cell.y, green, 14), 5) << "no cell yet";
   x.typeKey(XK_h);
   EXPECT_TRUE(within(std::chrono::seconds(10), [&] {
     return x.pixelsNear(cell.x, cell.y, green, 14) > 20;

@@ -37,7 +37,9 @@ class Hints : public GameFixture {
   }
 };
 
-TEST_F(Hints, HShowsTheStepBesideTheBoardAndASecondHPlacesIt) {
+// A little at a time: the first "H" names the technique and tints its hexagons, the second
+// shows the cell, the number and the proof, the third places it.
+TEST_F(Hints, HShowsWhereToLookThenTheStepAndAThirdHPlacesIt) {
   start();
   ticks.advance(1000);
   key(Key::H);
@@ -47,6 +49,13 @@ TEST_F(Hints, HShowsTheStepBesideTheBoardAndASecondHPlacesIt) {
   EXPECT_TRUE(grid().cellIsEmpty(hint.cell));
   EXPECT_EQ(hint.number, solutionOf(hint.cell));
   ASSERT_TRUE(game->hintBubble().visible());
+  EXPECT_EQ(game->hintBubble().text(), hintOutline(hint, false).view());
+  EXPECT_EQ(game->hintBubble().text().find(std::to_string(hint.number)), std::string::npos);
+  EXPECT_EQ(pixelsNear(cellPoint(hint.cell), kHintColour, 14), 0) << "no cell yet";
+  if (const int peer = tintedCell(hint); peer != 0) {
+    EXPECT_GT(pixelsNear(cellPoint(peer), kHintFill, 6), 20) << "where to look";
+  }
+  key(Key::H);
   EXPECT_EQ(game->hintBubble().text(), hintSentence(hint, false).view());
   // Beside the board, not over it.
   const Rect bubble = game->hintBubble().popup()->rect();
@@ -89,7 +98,9 @@ TEST_F(Hints, AnEliminationIsShownCrossedOutAndAppliedAsMarks) {
     key(Key::H);
     ASSERT_EQ(shown().kind, HintKind::kStep) << placed;
     key(Key::H);
+    key(Key::H);
   }
+  key(Key::H);
   key(Key::H);
   ASSERT_TRUE(game->shownHint().has_value());
   const Hint hint = shown();
@@ -127,6 +138,7 @@ TEST_F(Hints, AnEliminationIsShownCrossedOutAndAppliedAsMarks) {
 TEST_F(Hints, AClickOnTheCellPlacesItAndAnyOtherActionTakesItAway) {
   start();
   key(Key::H);
+  key(Key::H);
   const Hint hint = shown();
   click(cellPoint(hint.cell));
   EXPECT_EQ(grid().cellValue(hint.cell), hint.number);
@@ -163,14 +175,24 @@ TEST_F(Hints, AClickOnTheCellPlacesItAndAnyOtherActionTakesItAway) {
     EXPECT_FALSE(game->hintBubble().visible()) << action.name;
   }
 
-  // From the options menu, in English.
+  // From the options menu, in English; with the option, the whole hint at once.
   command(kIdLanguage);
   takeBoxes();
   MenuAnswers menus;
   menus.queue(kOptionHint);
   key(Key::F10);
   ASSERT_TRUE(game->shownHint().has_value());
+  EXPECT_EQ(game->hintBubble().text(), hintOutline(shown(), true).view());
+  key(Key::Escape);
+  menus.queue(kOptionWholeHint);
+  key(Key::F10);
+  EXPECT_TRUE(state().wholeHint);
+  key(Key::H);
   EXPECT_EQ(game->hintBubble().text(), hintSentence(shown(), true).view());
+  EXPECT_GT(pixelsNear(cellPoint(shown().cell), kHintColour, 14), 20);
+  const Hint whole = shown();
+  key(Key::H);
+  EXPECT_EQ(grid().cellValue(whole.cell), whole.number);
 }
 
 TEST_F(Hints, WrongNumbersAreRingedInsteadOfAStep) {

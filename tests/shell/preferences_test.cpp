@@ -245,10 +245,9 @@ TEST_F(PreferencesTest, EachOptionIsALineOnlyAwayFromItsDefault) {
     bool ShellState::*option;
   };
   const Case cases[] = {
-      {"htnt=0", &ShellState::tintHexagons},
-      {"clsh=0", &ShellState::showClash},
-      {"cand=1", &ShellState::candidatesOnly},
-      {"clmk=1", &ShellState::cleanMarks},
+      {"htnt=0", &ShellState::tintHexagons},   {"clsh=0", &ShellState::showClash},
+      {"cand=1", &ShellState::candidatesOnly}, {"clmk=1", &ShellState::cleanMarks},
+      {"whnt=1", &ShellState::wholeHint},
   };
   for (const Case& c : cases) {
     ShellState state = defaults;

@@ -167,9 +167,12 @@ class MainWindow : public WindowEvents {
   void clearClash();
   // The options menu at a screen point.
   void openOptions(DevicePoint screen);
-  // "H": the next step shown, or, on a second "H", the number of the step on show placed.
+  // "H": the next step's technique and hexagons shown; a second "H" shows the whole step
+  // (at once with the option), and the next one plays it: its number placed, or its
+  // eliminations set as marks.
   void hintKey();
   void showHint();
+  void showWholeHint();
   void playShownHint();
   // Any other action takes the hint away.
   void dismissHint();
@@ -234,6 +237,8 @@ class MainWindow : public WindowEvents {
   int clashCell_ = 0;
   int clashHexagon_ = 0;
   std::optional<Hint> hint_;
+  // The hint shows its cell, numbers and proof; else only its technique and hexagons.
+  bool hintWhole_ = false;
   HintBubble hintBubble_;
 };
 

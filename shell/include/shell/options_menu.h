@@ -18,6 +18,7 @@ enum OptionId : int {
   kOptionLevel = 5,
   kOptionHint = 6,
   kOptionKeys = 7,
+  kOptionWholeHint = 8,
 };
 
 // Every option, checked as the state has it, on the playing screen the way to the level

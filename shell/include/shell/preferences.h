@@ -42,6 +42,7 @@ struct PreferencesRecord {
   bool showClash = true;
   bool candidatesOnly = false;
   bool cleanMarks = false;
+  bool wholeHint = false;
   // Entry n: grid n's saved state, as savedGridStates.
   TextList states;
   // Index n - 1: grid n's seconds.

@@ -76,6 +76,8 @@ struct ShellState {
   bool candidatesOnly = false;
   // Placing a number takes it out of its peers' pencil marks.
   bool cleanMarks = false;
+  // A hint shows its cell, numbers and proof at the first "H", not at the second.
+  bool wholeHint = false;
   // The hidden display of the board's peer links.
   bool linkDisplay = false;
   // The board's shift, in units of the grid's hexagon size.
