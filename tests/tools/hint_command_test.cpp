@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -76,6 +78,24 @@ TEST(HintCommand, WrongNumbersWrongMarksAndASolvedGrid) {
             "solved steps=0 reveals=0 score=0 grade=easy\n");
 }
 
+// A grid the designer made, from its file or its tokens: the hints follow it as a built-in
+// one; a definition without a single solution is refused.
+TEST(HintCommand, ADesignedGridFromItsFileOrItsTokens) {
+  const ToolRun design = run({"design", "--seed", "3", "X,XA,XB,XC,XD,XE,XF"});
+  ASSERT_EQ(design.status, 0) << design.err;
+  const auto file = std::filesystem::temp_directory_path() / "qiro_hint_design_test.txt";
+  std::ofstream(file) << design.out;
+  const ToolRun hints = run({"hint", "--level", "6", "--all", "--file", file.string()});
+  std::filesystem::remove(file);
+  ASSERT_EQ(hints.status, 0) << hints.err;
+  EXPECT_TRUE(linesOf(hints.out).back().starts_with("solved ")) << hints.out;
+  EXPECT_NE(linesOf(hints.out).back().find(" reveals=0 "), std::string::npos) << hints.out;
+
+  const ToolRun open = run({"hint", "--tokens", "X,WJJ%100"});
+  EXPECT_EQ(open.status, 1);
+  EXPECT_EQ(open.err, "qiro-tool hint: the grid has no single solution at level 1\n");
+}
+
 TEST(HintCommand, BadArguments) {
   const std::vector<std::vector<std::string_view>> cases = {
       {"hint"},
@@ -87,6 +107,9 @@ TEST(HintCommand, BadArguments) {
       {"hint", "1805-9", "--state", "ZZ"},  // not a state
       {"hint", "1805-9", "--wrong"},
       {"hint", "1805-9", "1950-30"},
+      {"hint", "1805-9", "--file", "grid.txt"},  // two grids
+      {"hint", "--file"},
+      {"hint", "--tokens", "X", "--wrong"},
   };
   for (const std::vector<std::string_view>& args : cases) {
     const ToolRun r = run(args);

@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "arguments.h"
+#include "content/builtin_grids.h"
 #include "game/game_state.h"
 #include "game/grid.h"
 #include "game/hints.h"
 #include "game/levels.h"
 #include "game/moves.h"
+#include "game/solver.h"
 #include "grid_source.h"
 #include "shell/hint_text.h"
+#include "sys/line_file.h"
 #include "tools/tool.h"
 
 namespace qiro {
@@ -22,11 +25,14 @@ namespace qiro {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: qiro-tool hint KEY [--level L] [--state STATE] [--all] [--explain]";
+    "usage: qiro-tool hint [--level L] [--state STATE] [--all] [--explain] "
+    "KEY | --file FILE | --tokens TOKEN...";
 
 struct HintOptions {
   std::string_view key;
-  int level = 0;  // 0 for the collection's level of the grid
+  std::optional<std::string_view> file;  // definition lines, as qiro-tool design writes them
+  std::optional<ToolArguments> tokens;   // definition tokens, the rest of the arguments
+  int level = 0;  // 0 for the collection's level of the grid, 1 for a definition
   std::optional<std::string_view> state;
   bool all = false;
   bool explain = false;  // each step's sentences and, for a chain, its assumption
@@ -41,7 +47,10 @@ std::optional<HintOptions> optionsOf(ToolArguments args, std::ostream& err) {
       options.all = true;
     } else if (arg == "--explain") {
       options.explain = true;
-    } else if (arg == "--level" || arg == "--state") {
+    } else if (arg == "--tokens") {
+      options.tokens = args.subspan(i + 1);
+      break;
+    } else if (arg == "--level" || arg == "--state" || arg == "--file") {
       if (i + 1 == args.size()) {
         err << "qiro-tool hint: " << arg << " needs a value; " << kUsage << '\n';
         return std::nullopt;
@@ -49,6 +58,8 @@ std::optional<HintOptions> optionsOf(ToolArguments args, std::ostream& err) {
       const std::string_view value = args[++i];
       if (arg == "--state") {
         options.state = value;
+      } else if (arg == "--file") {
+        options.file = value;
       } else if (const std::optional<int> level = integerIn(value, kMinLevel, kMaxLevel)) {
         options.level = *level;
       } else {
@@ -62,11 +73,22 @@ std::optional<HintOptions> optionsOf(ToolArguments args, std::ostream& err) {
       options.key = arg;
     }
   }
-  if (options.key.empty()) {
+  const int sources =
+      (options.key.empty() ? 0 : 1) + (options.file ? 1 : 0) + (options.tokens ? 1 : 0);
+  if (sources != 1) {
     err << kUsage << '\n';
     return std::nullopt;
   }
   return options;
+}
+
+std::string nameOf(const HintOptions& options) {
+  return options.key.empty() ? "the grid" : "grid " + std::string(options.key);
+}
+
+bool hasWholeSolution(const Grid& grid) {
+  const std::vector<int> solution = solutionOf(grid);
+  return std::none_of(solution.begin() + 1, solution.end(), [](int v) { return v == 0; });
 }
 
 std::string_view labelOf(const Grid& grid, int c) {
@@ -114,33 +136,61 @@ void explain(const Grid& grid, const Hint& hint, std::ostream& out) {
 }  // namespace
 
 int runHintCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out, std::ostream& err) {
-  const std::optional<HintOptions> options = optionsOf(args, err);
+  std::optional<HintOptions> options = optionsOf(args, err);
   if (!options) return kToolUsageError;
-  std::optional<BuiltinGridSource> builtin = builtinGridSource(options->key);
-  if (!builtin) {
+  TextList definition;
+  int ownLevel = 1;
+  if (options->tokens) {
+    const NumberOption level{"--level", kMinLevel, kMaxLevel, &options->level};
+    if (!readDefinitionArguments("hint", *options->tokens, {&level, 1}, definition, err))
+      return kToolUsageError;
+  } else if (options->file) {
+    TextList lines;
+    loadLines(lines, *options->file);
+    if (lines.isEmpty()) {
+      err << "qiro-tool hint: no definition lines in '" << *options->file << "'\n";
+      return kToolFailure;
+    }
+    definition = definitionTokensOf(lines);
+  } else if (std::optional<BuiltinGridSource> builtin = builtinGridSource(options->key)) {
+    definition = std::move(builtin->definition);
+    ownLevel = builtin->level;
+  } else {
     err << "qiro-tool hint: no built-in grid '" << options->key << "'\n";
     return kToolUsageError;
   }
   // As the game loads the grid, at its level or the one asked for, then the state.
   Grid grid;
-  grid.setfromgrivecdef(builtin->definition);
+  grid.setfromgrivecdef(definition);
   runPostLoadSteps(grid);
-  setLevel(grid, options->level != 0 ? options->level : builtin->level);
+  setLevel(grid, options->level != 0 ? options->level : ownLevel);
   grid.prepareForPlay();
   // Level 7 needs clues most grids lack: the game offers only the levels a grid has.
   const std::vector<int> levels = playableLevels(grid);
   if (options->level != 0 && std::ranges::find(levels, options->level) == levels.end()) {
-    err << "qiro-tool hint: grid " << options->key << " cannot be played at level "
-        << options->level << '\n';
+    err << "qiro-tool hint: " << nameOf(*options) << " cannot be played at level " << options->level
+        << '\n';
     return kToolUsageError;
   }
   // Read over the givens, so that a state made for other givens is told.
   if (options->state) {
     if (decodeState(grid, *options->state) == StateFit::kMended) {
-      err << "qiro-tool hint: the state does not fit grid " << options->key << '\n';
+      err << "qiro-tool hint: the state does not fit " << nameOf(*options) << '\n';
       return kToolUsageError;
     }
     grid.prepareForPlay();
+  }
+  // A definition without its whole solution gets the solver's, when there is one only.
+  if (!hasWholeSolution(grid)) {
+    const int level = grid.levels().effectiveThreshold;
+    const SolveResult result = solvePuzzle(puzzleOf(grid, givensAt(grid, level)));
+    if (result.solutions != 1) {
+      err << "qiro-tool hint: " << nameOf(*options) << " has no single solution at level "
+          << shownLevelOf(grid) << '\n';
+      return kToolFailure;
+    }
+    for (int c = 1; c <= grid.cellCount(); ++c)
+      grid.cellRecord(c)->solution = result.solution[static_cast<std::size_t>(c)];
   }
 
   int steps = 0;
