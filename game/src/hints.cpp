@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "game/hint_engine.h"
+#include "game/levels.h"
 #include "game/moves.h"
 #include "text/expects.h"
 
@@ -986,6 +987,20 @@ Difficulty difficultyOf(Technique hardest) {
 std::string_view difficultyName(Difficulty difficulty) {
   constexpr std::array<std::string_view, 4> kNames = {"easy", "medium", "hard", "expert"};
   return kNames[at(static_cast<int>(difficulty))];
+}
+
+std::vector<LevelGrade> levelGrades(const Grid& grid) {
+  std::vector<LevelGrade> grades;
+  Grid copy = grid;
+  for (const int level : playableLevels(copy)) {
+    setLevel(copy, level);
+    copy.prepareForPlay();
+    returnToGiven(copy);
+    clearAllMarks(copy);
+    const HintRun run = followHints(copy);
+    grades.push_back({level, difficultyOf(run.hardest()), run.score});
+  }
+  return grades;
 }
 
 Technique HintRun::hardest() const {

@@ -11,6 +11,7 @@
 #include "shell/cell_size.h"
 #include "shell/dialogs.h"
 #include "shell/main_window.h"
+#include "shell/options_menu.h"
 #include "shell/sounds.h"
 #include "text/expects.h"
 #include "text/scratch.h"
@@ -158,6 +159,7 @@ void MainWindow::informationPages() {
   Text facts = messageOf(state_, MessageKind::kGridFacts, grid.name(), cells);
   const int n = state_.currentGridNumber;
   const int level = session_.levelOf(n);
+  facts.append("\n", Text::fromBytes(levelGradesText(session_.levelGrades(), state_.englishUi)));
   if (const std::optional<std::int32_t> best = state_.bestTimes.of(n, level))
     facts.append("\n", bestTimeText(state_.englishUi, level, *best));
   bool confirmed = boxes_.page(facts);

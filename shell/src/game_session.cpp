@@ -139,6 +139,14 @@ void GameSession::returnToGiven() {
   stopwatches.of(state.currentGridNumber).reset();
 }
 
+const std::vector<LevelGrade>& GameSession::levelGrades() {
+  if (gradesOf_ != state.currentGridNumber) {
+    grades_ = qiro::levelGrades(grid);
+    gradesOf_ = state.currentGridNumber;
+  }
+  return grades_;
+}
+
 Hint GameSession::hint() {
   grid.prepareForPlay();
   Hint hint = nextHint(grid);

@@ -584,7 +584,7 @@ void MainWindow::openLevelMenu(DevicePoint screen) {
     session_.pauseForDialog();
     const int chosen =
         popUpMenu(levelMenu(playableLevels(session_.grid), session_.collection.catalogueLevel(n),
-                            session_.levelOf(n), state_.englishUi),
+                            session_.levelOf(n), state_.englishUi, session_.levelGrades()),
                   screen);
     session_.resumeAfterDialog();
     if (chosen == 0) return;

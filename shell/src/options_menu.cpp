@@ -49,10 +49,38 @@ std::vector<MenuItem> optionsMenu(const ShellState& state) {
   return items;
 }
 
-std::vector<MenuItem> levelMenu(const std::vector<int>& levels, int own, int inPlay, bool english) {
+std::string gradeWordOf(Difficulty difficulty, bool english) {
+  switch (difficulty) {
+    case Difficulty::kEasy:
+      return english ? "easy" : "facile";
+    case Difficulty::kMedium:
+      return english ? "medium" : "moyen";
+    case Difficulty::kHard:
+      return english ? "hard" : "difficile";
+    case Difficulty::kExpert:
+      break;
+  }
+  return "expert";
+}
+
+std::string levelGradesText(const std::vector<LevelGrade>& grades, bool english) {
+  std::string text = english ? "Difficulty: level " : "Difficult\xE9 : niveau ";
+  for (std::size_t i = 0; i < grades.size(); ++i) {
+    if (i > 0) text += ", ";
+    text += std::to_string(grades[i].level) + " " + gradeWordOf(grades[i].difficulty, english);
+  }
+  return text;
+}
+
+std::vector<MenuItem> levelMenu(const std::vector<int>& levels, int own, int inPlay, bool english,
+                                const std::vector<LevelGrade>& grades) {
   std::vector<MenuItem> items;
   for (const int level : levels) {
     std::string text = (english ? "Level " : "Niveau ") + std::to_string(level);
+    for (const LevelGrade& grade : grades) {
+      if (grade.level == level)
+        text += (english ? ": " : " : ") + gradeWordOf(grade.difficulty, english);
+    }
     if (level == own) text += english ? " (the grid's own)" : " (celui de la grille)";
     items.push_back(
         {.id = level, .text = std::move(text), .checked = level == inPlay, .choice = true});

@@ -615,8 +615,12 @@ TEST_F(Game, TheInformationPagesStopAtCancel) {
     command(kIdInfo);
     const std::vector<ShownBox> boxes = takeBoxes();
     ASSERT_EQ(boxes.size(), k.boxes);
-    EXPECT_EQ(boxes[0].text,
-              messageOf(state(), MessageKind::kGridFacts, grid().name(), cells).view());
+    // The grid's facts, then the grade of each of its levels.
+    EXPECT_EQ(
+        boxes[0].text,
+        std::string(messageOf(state(), MessageKind::kGridFacts, grid().name(), cells).view()) +
+            "\nDifficult\xE9 : niveau 1 facile, 2 facile, 3 facile, 4 facile, 5 facile, "
+            "6 facile");
     for (std::size_t i = 1; i < boxes.size() && i < kinds.size(); ++i)
       EXPECT_EQ(boxes[i].text, message(kinds[i]).view());
     for (std::size_t i = 0; i < boxes.size() && i < kinds.size(); ++i)
@@ -706,9 +710,9 @@ TEST_F(Game, TheLevelTextOpensTheLevelsAndTheSolvedTickFollowsTheLevel) {
   ASSERT_EQ(menus.shown().size(), 1U);
   const std::vector<MenuItem>& items = menus.shown()[0].items;
   ASSERT_EQ(items.size(), 6U);
-  EXPECT_EQ(items[1].text, "Niveau 2 (celui de la grille)");
+  EXPECT_EQ(items[1].text, "Niveau 2 : facile (celui de la grille)");
   EXPECT_TRUE(items[1].checked);
-  EXPECT_EQ(items[2].text, "Niveau 3");
+  EXPECT_EQ(items[2].text, "Niveau 3 : facile");
   const DevicePoint below = window().clientToScreen(
       {kToolbarCentreX - kToolbarColumnWidth / 2, column.levelTextY + kToolbarRowHeight / 2});
   EXPECT_EQ(menus.shown()[0].screen.x, below.x);

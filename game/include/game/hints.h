@@ -128,4 +128,13 @@ struct HintRun {
 // play. The grid keeps the numbers placed and the marks the eliminations left.
 HintRun followHints(Grid& grid);
 
+// The grade and score of the hints' path from the givens of a level.
+struct LevelGrade {
+  int level = 0;
+  Difficulty difficulty = Difficulty::kEasy;
+  int score = 0;
+};
+// Every level the grid plays at, each followed on a copy of the grid from its givens.
+std::vector<LevelGrade> levelGrades(const Grid& grid);
+
 }  // namespace qiro

@@ -124,6 +124,9 @@ struct GameSession {
   // load, none at a fresh start.
   int hintsTaken = 0;
 
+  // The grade of every level of the grid in play, worked out the first time it is asked.
+  const std::vector<LevelGrade>& levelGrades();
+
  private:
   // The rules screen keeps the game in play aside and puts it back, history included.
   void keepGameForRules();
@@ -131,6 +134,8 @@ struct GameSession {
   Text rulesSnapshot_;
   TextList rulesHistory_;
   int rulesCursor_ = 0;
+  int gradesOf_ = 0;  // the grid number grades_ hold, 0 for none
+  std::vector<LevelGrade> grades_;
   std::vector<int> rulesRevealed_;
   // Sixes selected in a row.
   int sixCount_ = 0;

@@ -1,8 +1,10 @@
 // The options menu: the game's options as check items, in the language of the moment.
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "game/hints.h"
 #include "platform/menu.h"
 #include "shell/shell_state.h"
 
@@ -26,7 +28,13 @@ enum OptionId : int {
 std::vector<MenuItem> optionsMenu(const ShellState& state);
 // The levels a grid can be played at, each item's id its level: the one in play checked, the
 // collection's own named as the grid's.
-std::vector<MenuItem> levelMenu(const std::vector<int>& levels, int own, int inPlay, bool english);
+// With grades, each level's grade follows its number: "Niveau 3 : difficile".
+std::vector<MenuItem> levelMenu(const std::vector<int>& levels, int own, int inPlay, bool english,
+                                const std::vector<LevelGrade>& grades = {});
+// A grade's word: "easy", "medium", "hard", "expert"; "facile", "moyen", "difficile", "expert".
+std::string gradeWordOf(Difficulty difficulty, bool english);
+// The grades of a grid's levels on one line: "Difficulty: level 1 easy, 2 medium, 3 hard".
+std::string levelGradesText(const std::vector<LevelGrade>& grades, bool english);
 // Turns over the option of that id; answers false, changing nothing, for an id that names
 // none (0: the menu was closed without a choice).
 bool toggleOption(ShellState& state, int id);
