@@ -162,33 +162,6 @@ void drawHint(DrawingContext& context, const Board& board, const PaintState& sta
   ringNumber(context, board, hint.brokenCell, kClashColour, width);
 }
 
-// Over the marks: an elimination's numbers crossed out, and a chain's links numbered.
-void drawHintMarks(DrawingContext& context, const Board& board, const PaintState::Hint& hint) {
-  if (hint.crossed.empty() && hint.links.empty()) return;
-  const Grid& grid = board.grid();
-  const BoardSizes sizes = board.sizes();
-  context.font().setColour(kHintColour);
-  context.setPen(selectionWidth(board, context), kHintColour);
-  for (const auto& [c, numbers] : hint.crossed) {
-    if (c < 1 || c > grid.cellCount()) continue;
-    for (int k = 1; k <= kHighestNumber; ++k) {
-      if (!hasNumber(numbers, k)) continue;
-      const Point at = grid.markPosition(c, k);
-      context.font().textOut(context.originX() + at.x, context.originY() - at.y - sizes.markLift,
-                             Digit(k).view());
-      const int half = sizes.markHeight / 2;
-      context.line(at.x - half, at.y - half, at.x + half, at.y + half);
-    }
-  }
-  for (std::size_t i = 0; i < hint.links.size(); ++i) {
-    const int c = hint.links[i];
-    if (c < 1 || c > grid.cellCount()) continue;
-    const std::string order = std::to_string(i + 1);
-    context.font().textOutWithOffset(context.originX() + grid.cellX(c),
-                                     context.originY() - grid.cellY(c), order);
-  }
-}
-
 // The line a link-list entry names: from its hexagon's centre along the letters after ":".
 void drawChain(DrawingContext& context, const HexShape& shape, TextView entry) {
   const Point start = hexagonPosition(shape, pathPart(entry));
@@ -263,6 +236,46 @@ void drawNumbers(DrawingContext& context, Surface& device, const Board& board,
   }
 }
 
+// Over the marks: an elimination's numbers crossed out, and a chain's links: the number each
+// places in the number's font and the link's place in the chain in the marks' font, low
+// beside it.
+void drawHintMarks(DrawingContext& context, Surface& device, const Board& board,
+                   const PaintState::Hint& hint) {
+  if (hint.crossed.empty() && hint.links.empty()) return;
+  const Grid& grid = board.grid();
+  const BoardSizes sizes = board.sizes();
+  context.font().setColour(kHintColour);
+  context.setPen(selectionWidth(board, context), kHintColour);
+  for (const auto& [c, numbers] : hint.crossed) {
+    if (c < 1 || c > grid.cellCount()) continue;
+    for (int k = 1; k <= kHighestNumber; ++k) {
+      if (!hasNumber(numbers, k)) continue;
+      const Point at = grid.markPosition(c, k);
+      context.font().textOut(context.originX() + at.x, context.originY() - at.y - sizes.markLift,
+                             Digit(k).view());
+      const int half = sizes.markHeight / 2;
+      context.line(at.x - half, at.y - half, at.x + half, at.y + half);
+    }
+  }
+  if (hint.links.empty()) return;
+  for (std::size_t i = 0; i < hint.links.size(); ++i) {
+    const int c = hint.links[i].first;
+    if (c < 1 || c > grid.cellCount()) continue;
+    const std::string order = std::to_string(i + 1);
+    context.font().textOut(context.originX() + grid.cellX(c) + sizes.numberWidth,
+                           context.originY() - grid.cellY(c), order);
+  }
+  context.font().createWithOffset(sizes.numberHeight, sizes.numberWidth, grid.rotation() * 10,
+                                  false, kTextWeight, kTextFace);
+  selectFont(context, device);
+  context.font().setColour(kHintColour);
+  for (const auto& [c, n] : hint.links) {
+    if (c < 1 || c > grid.cellCount() || !between(n, 1, 9)) continue;
+    context.font().textOutWithOffset(context.originX() + grid.cellX(c),
+                                     context.originY() - grid.cellY(c), Digit(n).view());
+  }
+}
+
 void drawMarksOf(DrawingContext& context, const Grid& grid, const BoardSizes& sizes, int c) {
   if (!grid.cellIsEmpty(c)) return;
   const NumberSet marks = grid.marksOf(c);
@@ -280,19 +293,22 @@ void drawMarksOf(DrawingContext& context, const Grid& grid, const BoardSizes& si
 // tinted cells' marks, on a rim of the tint, come last: the surface keeps one rim per
 // digit, and switching colours cell by cell would rebuild it at every mark.
 void drawMarks(DrawingContext& context, Surface& device, const Board& board,
-               const TintedCells& tinted) {
+               const TintedCells& tinted, const std::vector<std::pair<int, int>>& hidden) {
   const Grid& grid = board.grid();
   const BoardSizes sizes = board.sizes();
   context.font().create(sizes.markHeight, sizes.markWidth, 0, false, kTextWeight, kTextFace);
   selectFont(context, device);
   context.font().setColour(kMarkColour);
   context.font().setHalo(displayPalette().cellFill);
+  const auto shown = [&](int c) {
+    return std::ranges::none_of(hidden, [&](const auto& link) { return link.first == c; });
+  };
   for (int c = 1; c <= grid.cellCount(); ++c) {
-    if (!tinted.contains(c)) drawMarksOf(context, grid, sizes, c);
+    if (!tinted.contains(c) && shown(c)) drawMarksOf(context, grid, sizes, c);
   }
   for (const int c : tinted.cells()) {
     context.font().setHalo(tinted.colourOf(c));
-    drawMarksOf(context, grid, sizes, c);
+    if (shown(c)) drawMarksOf(context, grid, sizes, c);
   }
   context.font().setHalo(std::nullopt);
 }
@@ -371,8 +387,9 @@ void paintBoardContent(const Board& board, DrawingContext& context, const PaintS
   // The dots and the marks after the lines, so that no line covers them.
   drawCentreDots(context, board, state);
   if (device != nullptr && !state.linkDisplay && !state.rulesScreen) {
-    drawMarks(context, *device, board, tinted);
-    if (play) drawHintMarks(context, board, state.hint);
+    drawMarks(context, *device, board, tinted,
+              play ? state.hint.links : std::vector<std::pair<int, int>>{});
+    if (play) drawHintMarks(context, *device, board, state.hint);
   }
 
   drawArrowPair(context, state.arrows.right, state.arrows.left);

@@ -42,7 +42,7 @@ PaintState::Hint paintedHint(const Hint& hint) {
     painted.crossed.emplace_back(r.cell, r.numbers);
   if (hint.chain.size() >= 2) {
     for (std::size_t i = 1; i + 1 < hint.chain.size(); ++i)
-      painted.links.push_back(hint.chain[i].cell);
+      painted.links.emplace_back(hint.chain[i].cell, hint.chain[i].number);
     const ChainLink end = hint.chain.back();
     painted.brokenCell = end.cell;
     if (end.cell == 0 && !hint.hexagons.empty()) painted.brokenHexagon = hint.hexagons.back();

@@ -47,10 +47,11 @@ struct PaintState {
     // An elimination: the numbers ruled out of each cell, drawn crossed out in the hint's
     // colour where their marks go.
     std::vector<std::pair<int, NumberSet>> crossed{};
-    // A chain: the cells it places after its assumption, numbered from 1 in order, and
-    // where it breaks, marked in the clash's colour: a cell ringed, or a hexagon (an entry
-    // of the touching list) outlined.
-    std::vector<int> links{};
+    // A chain: the cells it places after its assumption, in order, each with the number it
+    // places (drawn in the hint's colour in place of the cell's marks, the link's place in
+    // the chain beside it), and where it breaks, marked in the clash's colour: a cell
+    // ringed, or a hexagon (an entry of the touching list) outlined.
+    std::vector<std::pair<int, int>> links{};
     int brokenCell = 0;
     int brokenHexagon = 0;
   };
