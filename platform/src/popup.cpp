@@ -1,6 +1,7 @@
 // Popups: frameless, topmost windows that never take the focus.
 #include "platform/popup.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
 #include <utility>
@@ -35,6 +36,12 @@ void PopupWidget::paintEvent(QPaintEvent* /*event*/) {
   painter.drawImage(0, 0, lastPaint_.image().image);
 }
 
+void PopupWidget::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  // A copy: the call may hide or replace what the popup shows.
+  if (const std::function<void()> onClick = onClick_) onClick();
+}
+
 Popup::Popup(Rect rect, unsigned int background, Painter painter)
     : impl_(std::make_unique<Impl>()) {
   ensureApplication();
@@ -52,6 +59,10 @@ void Popup::setOwner(const Window& owner) {
   impl_->widget->winId();  // makes the native windows, so the link can be made
   ownerFrame->winId();
   impl_->widget->windowHandle()->setTransientParent(ownerFrame->windowHandle());
+}
+
+void Popup::setOnClick(std::function<void()> onClick) {
+  impl_->widget->setOnClick(std::move(onClick));
 }
 
 void Popup::show() {

@@ -122,6 +122,11 @@ const Layer& lastPaint(const Popup& popup) {
   return popup.impl().widget->lastPaint();
 }
 
+void clickPopup(const Popup& popup) {
+  QWidget* widget = popup.impl().widget;
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
 Layer fieldPixels(const TextField& field) {
   QLabel* label = field.impl().label;
   if (label == nullptr) return Layer(0, 0);

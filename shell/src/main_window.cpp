@@ -528,6 +528,7 @@ void MainWindow::showBubble(TextView text, int cell) {
   const DevicePoint right = window_->clientToScreen({boardRight, at.y});
   const DevicePoint left = window_->clientToScreen({0, 0});
   const LayoutInput screen = layoutInput();
+  hintBubble_.setOnClick([this] { explainHint(); });
   hintBubble_.show(text, right.x, right.y, left.x, screen.screenWidth, screen.screenHeight,
                    leftFirst);
 }
@@ -548,6 +549,17 @@ void MainWindow::playShownHint() {
     return;
   }
   playAt(hint.cell, hint.number);
+}
+
+void MainWindow::explainHint() {
+  if (!hint_ || (hint_->kind != HintKind::kStep && hint_->kind != HintKind::kElimination)) return;
+  if (state_.commandDepth >= 1) return;  // a question is open: one box at a time
+  // As a command's question, but the hint stays: the box speaks of it.
+  ++state_.commandDepth;
+  session_.pauseForDialog();
+  boxes_.tell(techniqueExplanation(hint_->technique, state_.englishUi));
+  session_.resumeAfterDialog();
+  --state_.commandDepth;
 }
 
 void MainWindow::dismissHint() {

@@ -90,6 +90,9 @@ void HintBubble::show(TextView text, int x, int y, int left, int screenWidth, in
   const int top = std::clamp(y - height / 2, 0, std::max(0, screenHeight - height));
   if (!popup_) {
     popup_ = std::make_unique<Popup>(Rect{at, top, width, height}, kHintColour);
+    popup_->setOnClick([this] {
+      if (onClick_) onClick_();
+    });
     field_ = std::make_unique<TextField>(*popup_, Rect{kFrame, kFrame, fieldWidth, kFieldHeight},
                                          TextFieldStyle{.bordered = false, .centred = true});
   }

@@ -55,6 +55,16 @@ TEST_F(Hints, HShowsWhereToLookThenTheStepAndAThirdHPlacesIt) {
   if (const int peer = tintedCell(hint); peer != 0) {
     EXPECT_GT(pixelsNear(cellPoint(peer), kHintFill, 6), 20) << "where to look";
   }
+  // A click on the bubble tells what the technique is; the hint stays.
+  takeBoxes();
+  answers.queue(kAnswerOk);
+  testing::clickPopup(*game->hintBubble().popup());
+  settle();
+  const std::vector<ShownBox> told = takeBoxes();
+  ASSERT_EQ(told.size(), 1U);
+  EXPECT_EQ(told[0].text, techniqueExplanation(hint.technique, false).view());
+  EXPECT_TRUE(told[0].text.starts_with("Seul nombre\n\n")) << told[0].text;
+  ASSERT_TRUE(game->shownHint().has_value());
   key(Key::H);
   EXPECT_EQ(game->hintBubble().text(), hintSentence(hint, false).view());
   // Beside the board, not over it.

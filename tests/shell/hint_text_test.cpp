@@ -123,6 +123,23 @@ NumberSet namedIn(std::string_view sentence) {
   return named;
 }
 
+// Every technique has its name and a short explanation in both languages, and a step's first
+// showing names no cell and no number.
+TEST(HintText, EveryTechniqueIsExplainedAndOutlinedWithoutItsNumbers) {
+  for (int t = 0; t < techniqueCount(); ++t) {
+    const auto technique = static_cast<Technique>(t);
+    for (const bool english : {false, true}) {
+      const std::string text(techniqueExplanation(technique, english).view());
+      const std::size_t gap = text.find("\n\n");
+      ASSERT_NE(gap, std::string::npos) << t;
+      EXPECT_GT(text.size(), gap + 40) << t;
+      Hint hint = elimination(technique, {3}, {4});
+      hint.number = 5;
+      EXPECT_EQ(namedIn(hintOutline(hint, english).view()), 0) << t;
+    }
+  }
+}
+
 // What the proof of a real hint rests on, read off the position it was found in: the numbers
 // its sentence must name, no more and no fewer.
 NumberSet provenBy(const Grid& grid, const Hint& hint) {

@@ -31,6 +31,8 @@ class Popup {
   Rect rect() const;
   // Paints at once, without waiting for the event loop.
   void paintNow();
+  // Called when the player clicks the popup (with any button), after the click.
+  void setOnClick(std::function<void()> onClick);
 
   struct Impl;
   Impl& impl() const { return *impl_; }

@@ -37,6 +37,8 @@ void processEvents();
 // The client image as the last paint left it (empty before the first paint).
 const Layer& lastPaint(const Window& window);
 const Layer& lastPaint(const Popup& popup);
+// A left click in the middle of a popup.
+void clickPopup(const Popup& popup);
 // A text field as it shows now, frame included, shown or hidden.
 Layer fieldPixels(const TextField& field);
 // The widths of the icon's sizes the window shows, smallest first.

@@ -12,5 +12,7 @@ Text hintSentence(const Hint& hint, bool english);
 // What a step's first showing says: the kind of reasoning and where (the hexagons tinted),
 // without the cell or the numbers. Other hints say their sentence.
 Text hintOutline(const Hint& hint, bool english);
+// A technique's name and what it is, for a player who has not met it.
+Text techniqueExplanation(Technique technique, bool english);
 
 }  // namespace qiro

@@ -173,6 +173,8 @@ class MainWindow : public WindowEvents {
   void hintKey();
   void showHint();
   void showWholeHint();
+  // A click on the hint's bubble: what its technique is, in a box.
+  void explainHint();
   void playShownHint();
   // Any other action takes the hint away.
   void dismissHint();

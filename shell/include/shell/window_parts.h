@@ -66,8 +66,11 @@ class HintBubble {
   bool visible() const { return popup_ != nullptr && popup_->isVisible(); }
   const std::string& text() const { return text_; }
   const Popup* popup() const { return popup_.get(); }
+  // What a click on the bubble does.
+  void setOnClick(std::function<void()> onClick) { onClick_ = std::move(onClick); }
 
  private:
+  std::function<void()> onClick_;
   std::string text_;
   std::unique_ptr<Popup> popup_;
   std::unique_ptr<TextField> field_;
