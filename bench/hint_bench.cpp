@@ -1,6 +1,8 @@
 // Time of one hint on the largest built-in grid at its hardest level: from the givens,
-// half-way through the hints' own solution, and at the slowest steps on the way.
+// half-way through the hints' own solution, and at the slowest step on the way.
 #include <benchmark/benchmark.h>
+
+#include <limits>
 
 #include "content/builtin_grids.h"
 #include "game/grid.h"
@@ -11,28 +13,35 @@
 namespace qiro {
 namespace {
 
-// Grid 2043-12 at level 6 from its givens, with the first steps of the hints placed.
-Grid largestGridAfter(int steps) {
+// Grid 2043-12 at level 6 from its givens, with the hints played (numbers placed and
+// eliminations set as marks) until one of the counts is reached.
+Grid largestGridAfter(int hints, int placements) {
   Grid grid;
   grid.setfromgrivecdef(definitionTokensOf(plainLinesOf(*findBuiltinEntry("2043-12"))));
   runPostLoadSteps(grid);
   setLevel(grid, 6);
   grid.prepareForPlay();
-  for (int placed = 0; placed < steps; ++placed) {
+  int placed = 0;
+  for (int played = 0; played < hints && placed < placements; ++played) {
     const Hint hint = nextHint(grid);
+    if (hint.kind == HintKind::kElimination) {
+      applyElimination(grid, hint);
+      continue;
+    }
     if (hint.number == 0) break;
     grid.setCellValue(hint.cell, hint.number);
+    ++placed;
   }
   return grid;
 }
 
 // The same with tenths of its empty cells filled by the hints.
 Grid largestGridAt(int tenths) {
-  const Grid givens = largestGridAfter(0);
+  const Grid givens = largestGridAfter(0, 0);
   int empty = 0;
   for (int c = 1; c <= givens.cellCount(); ++c)
     empty += givens.cellIsEmpty(c) ? 1 : 0;
-  return largestGridAfter(empty * tenths / 10);
+  return largestGridAfter(std::numeric_limits<int>::max(), empty * tenths / 10);
 }
 
 void timeNextHint(benchmark::State& state, Grid& grid) {
@@ -53,13 +62,12 @@ void nextHintOnTheLargestGrid(benchmark::State& state) {
 // From the givens, and half-way.
 BENCHMARK(nextHintOnTheLargestGrid)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond);
 
-// The slowest step on the way (hint_worst finds it): the chains after the first steps
-// placed.
+// The slowest step on the way (hint_worst finds it): a chain, after the first hints played.
 void slowestHintOnTheLargestGrid(benchmark::State& state) {
-  Grid grid = largestGridAfter(static_cast<int>(state.range(0)));
+  Grid grid = largestGridAfter(static_cast<int>(state.range(0)), std::numeric_limits<int>::max());
   timeNextHint(state, grid);
 }
-BENCHMARK(slowestHintOnTheLargestGrid)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(slowestHintOnTheLargestGrid)->Arg(72)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qiro
