@@ -135,122 +135,108 @@ std::string elimination(const Hint& hint, bool english) {
   }
 }
 
+// Per technique, in the table's order: what a step's first showing says (French, English),
+// and the technique's name and explanation (French, English).
+struct TechniqueWords {
+  Technique technique;
+  const char* outlineFr;
+  const char* outlineEn;
+  const char* explanationFr;
+  const char* explanationEn;
+};
+
+constexpr TechniqueWords kTechniqueWords[] = {
+    {Technique::kLastCorner, "Sur cet hexagone, il ne reste qu'une case.",
+     "On this hexagon, one cell is left.",
+     "Derni\xE8re case\n\nQuand un hexagone n'a plus qu'une case vide, elle "
+     "prend le seul nombre de 1 \xE0 6 qui lui manque.",
+     "Last cell\n\nWhen a hexagon has one empty cell left, that cell takes the "
+     "one number from 1 to 6 the hexagon lacks."},
+    {Technique::kOnlyNumber, "Sur ces hexagones, une case n'a plus qu'un nombre possible.",
+     "On these hexagons, a cell has only one number left.",
+     "Seul nombre\n\nUne case ne prend que les nombres qu'aucune case "
+     "partageant un hexagone avec elle ne porte. Quand il n'en reste qu'un, "
+     "il va l\xE0.",
+     "Only number\n\nA cell takes only the numbers that no cell sharing a "
+     "hexagon with it holds. When one number is left, it goes there."},
+    {Technique::kOnlyCorner, "Sur ces hexagones, un nombre n'a plus qu'une place.",
+     "On these hexagons, a number has only one place left.",
+     "Seule place\n\nChaque nombre de 1 \xE0 6 va une fois dans chaque "
+     "hexagone complet. Quand un nombre ne va que dans une des cases vides "
+     "d'un hexagone, il va l\xE0.",
+     "Only place\n\nEvery number from 1 to 6 goes once in each full "
+     "hexagon. When a number fits only one of a hexagon's empty cells, it "
+     "goes there."},
+    {Technique::kSharedCorners,
+     "Sur ces hexagones, un nombre ne peut aller que dans des cases qu'ils "
+     "partagent.",
+     "On these hexagons, a number can only go in cells they share.",
+     "Cases partag\xE9"
+     "es\n\nQuand les cases qui restent pour un nombre dans "
+     "un hexagone sont toutes dans un autre hexagone, le nombre va dans l'une "
+     "d'elles : aucune autre case du second hexagone ne le prend. Aucune case "
+     "qui partage un hexagone avec chacune d'elles non plus.",
+     "Shared cells\n\nWhen the cells left for a number in a hexagon all "
+     "lie in another hexagon, the number goes in one of them: no other cell "
+     "of the second hexagon takes it. Nor does any cell that shares a "
+     "hexagon with each of those cells."},
+    {Technique::kPair, "Sur ces hexagones, deux cases se partagent deux nombres.",
+     "On these hexagons, two cells share two numbers.",
+     "Paire\n\nQuand deux cases qui partagent un hexagone ne prennent que les "
+     "deux m\xEAmes nombres, ces nombres vont dans ces cases : aucune case qui "
+     "partage un hexagone avec les deux ne prend l'un ou l'autre.",
+     "Pair\n\nWhen two cells that share a hexagon take only the same two "
+     "numbers, those numbers go in those cells: no cell that shares a hexagon "
+     "with both takes either."},
+    {Technique::kTriple, "Sur ces hexagones, trois cases se partagent trois nombres.",
+     "On these hexagons, three cells share three numbers.",
+     "Triplet\n\nDe m\xEAme avec trois cases qui ne prennent que trois "
+     "nombres \xE0 elles trois : aucune case qui partage un hexagone avec "
+     "les trois ne prend l'un de ces nombres.",
+     "Triple\n\nThe same with three cells that take only three numbers "
+     "between them: no cell that shares a hexagon with all three takes any "
+     "of those numbers."},
+    {Technique::kHiddenPair, "Sur cet hexagone, deux nombres ne vont que dans deux cases.",
+     "On this hexagon, two numbers fit only two cells.",
+     "Paire cach\xE9"
+     "e\n\nQuand deux nombres d'un hexagone ne vont que dans "
+     "les deux m\xEAmes cases, ces cases prennent ces deux nombres, et rien "
+     "d'autre.",
+     "Hidden pair\n\nWhen two numbers of a hexagon fit only the same two "
+     "cells, those cells take those two numbers, and nothing else."},
+    {Technique::kChain,
+     "Un nombre suppos\xE9 dans une case m\xE8ne, de proche en proche, \xE0 une "
+     "impasse.",
+     "A number assumed in a cell leads, step by step, to a dead end.",
+     "Cha\xEEne\n\nSupposez un nombre dans une case et suivez ce qu'il "
+     "impose, case par case. Si cela m\xE8ne \xE0 une case sans nombre "
+     "possible, ou \xE0 un hexagone sans case pour un nombre, la supposition "
+     "\xE9tait fausse : le nombre ne va pas dans cette case.",
+     "Chain\n\nSuppose a number in a cell and follow what it forces, "
+     "cell by cell. If that leads to a cell with no number left, or to a "
+     "hexagon with no cell left for a number, the supposition was wrong: "
+     "the number does not go in that cell."},
+};
+
+const TechniqueWords& wordsOf(Technique technique) {
+  for (const TechniqueWords& words : kTechniqueWords) {
+    if (words.technique == technique) return words;
+  }
+  return kTechniqueWords[0];
+}
+
 }  // namespace
 
 Text techniqueExplanation(Technique technique, bool english) {
-  std::string text;
-  switch (technique) {
-    case Technique::kLastCorner:
-      text = english ? "Last cell\n\nWhen a hexagon has one empty cell left, that cell takes the "
-                       "one number from 1 to 6 the hexagon lacks."
-                     : "Derni\xE8re case\n\nQuand un hexagone n'a plus qu'une case vide, elle "
-                       "prend le seul nombre de 1 \xE0 6 qui lui manque.";
-      break;
-    case Technique::kOnlyNumber:
-      text = english ? "Only number\n\nA cell takes only the numbers that no cell sharing a "
-                       "hexagon with it holds. When one number is left, it goes there."
-                     : "Seul nombre\n\nUne case ne prend que les nombres qu'aucune case "
-                       "partageant un hexagone avec elle ne porte. Quand il n'en reste qu'un, "
-                       "il va l\xE0.";
-      break;
-    case Technique::kOnlyCorner:
-      text = english ? "Only place\n\nEvery number from 1 to 6 goes once in each full "
-                       "hexagon. When a number fits only one of a hexagon's empty cells, it "
-                       "goes there."
-                     : "Seule place\n\nChaque nombre de 1 \xE0 6 va une fois dans chaque "
-                       "hexagone complet. Quand un nombre ne va que dans une des cases vides "
-                       "d'un hexagone, il va l\xE0.";
-      break;
-    case Technique::kSharedCorners:
-      text = english ? "Shared cells\n\nWhen the cells left for a number in a hexagon all "
-                       "lie in another hexagon, the number goes in one of them: no other cell "
-                       "of the second hexagon takes it. Nor does any cell that shares a "
-                       "hexagon with each of those cells."
-                     : "Cases partag\xE9"
-                       "es\n\nQuand les cases qui restent pour un nombre dans "
-                       "un hexagone sont toutes dans un autre hexagone, le nombre va dans l'une "
-                       "d'elles : aucune autre case du second hexagone ne le prend. Aucune case "
-                       "qui partage un hexagone avec chacune d'elles non plus.";
-      break;
-    case Technique::kPair:
-      text = english ? "Pair\n\nWhen two cells that share a hexagon take only the same two "
-                       "numbers, those numbers go in those cells: no cell that shares a hexagon "
-                       "with both takes either."
-                     : "Paire\n\nQuand deux cases qui partagent un hexagone ne prennent que les "
-                       "deux m\xEAmes nombres, ces nombres vont dans ces cases : aucune case qui "
-                       "partage un hexagone avec les deux ne prend l'un ou l'autre.";
-      break;
-    case Technique::kTriple:
-      text = english ? "Triple\n\nThe same with three cells that take only three numbers "
-                       "between them: no cell that shares a hexagon with all three takes any "
-                       "of those numbers."
-                     : "Triplet\n\nDe m\xEAme avec trois cases qui ne prennent que trois "
-                       "nombres \xE0 elles trois : aucune case qui partage un hexagone avec "
-                       "les trois ne prend l'un de ces nombres.";
-      break;
-    case Technique::kHiddenPair:
-      text = english ? "Hidden pair\n\nWhen two numbers of a hexagon fit only the same two "
-                       "cells, those cells take those two numbers, and nothing else."
-                     : "Paire cach\xE9"
-                       "e\n\nQuand deux nombres d'un hexagone ne vont que dans "
-                       "les deux m\xEAmes cases, ces cases prennent ces deux nombres, et rien "
-                       "d'autre.";
-      break;
-    case Technique::kChain:
-      text = english ? "Chain\n\nSuppose a number in a cell and follow what it forces, "
-                       "cell by cell. If that leads to a cell with no number left, or to a "
-                       "hexagon with no cell left for a number, the supposition was wrong: "
-                       "the number does not go in that cell."
-                     : "Cha\xEEne\n\nSupposez un nombre dans une case et suivez ce qu'il "
-                       "impose, case par case. Si cela m\xE8ne \xE0 une case sans nombre "
-                       "possible, ou \xE0 un hexagone sans case pour un nombre, la supposition "
-                       "\xE9tait fausse : le nombre ne va pas dans cette case.";
-      break;
-  }
-  return Text::fromBytes(std::move(text));
+  const TechniqueWords& words = wordsOf(technique);
+  return Text::fromBytes(english ? words.explanationEn : words.explanationFr);
 }
 
 Text hintOutline(const Hint& hint, bool english) {
   if (hint.kind != HintKind::kStep && hint.kind != HintKind::kElimination)
     return hintSentence(hint, english);
-  std::string text;
-  switch (hint.technique) {
-    case Technique::kLastCorner:
-      text = english ? "On this hexagon, one cell is left."
-                     : "Sur cet hexagone, il ne reste qu'une case.";
-      break;
-    case Technique::kOnlyNumber:
-      text = english ? "On these hexagons, a cell has only one number left."
-                     : "Sur ces hexagones, une case n'a plus qu'un nombre possible.";
-      break;
-    case Technique::kOnlyCorner:
-      text = english ? "On these hexagons, a number has only one place left."
-                     : "Sur ces hexagones, un nombre n'a plus qu'une place.";
-      break;
-    case Technique::kSharedCorners:
-      text = english ? "On these hexagons, a number can only go in cells they share."
-                     : "Sur ces hexagones, un nombre ne peut aller que dans des cases qu'ils "
-                       "partagent.";
-      break;
-    case Technique::kPair:
-      text = english ? "On these hexagons, two cells share two numbers."
-                     : "Sur ces hexagones, deux cases se partagent deux nombres.";
-      break;
-    case Technique::kTriple:
-      text = english ? "On these hexagons, three cells share three numbers."
-                     : "Sur ces hexagones, trois cases se partagent trois nombres.";
-      break;
-    case Technique::kHiddenPair:
-      text = english ? "On this hexagon, two numbers fit only two cells."
-                     : "Sur cet hexagone, deux nombres ne vont que dans deux cases.";
-      break;
-    case Technique::kChain:
-      text = english ? "A number assumed in a cell leads, step by step, to a dead end."
-                     : "Un nombre suppos\xE9 dans une case m\xE8ne, de proche en proche, \xE0 une "
-                       "impasse.";
-      break;
-  }
-  return Text::fromBytes(std::move(text));
+  const TechniqueWords& words = wordsOf(hint.technique);
+  return Text::fromBytes(english ? words.outlineEn : words.outlineFr);
 }
 
 Text hintSentence(const Hint& hint, bool english) {
