@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -565,12 +566,11 @@ void advance(Search& search, Trial& trial, bool deep, RoundScratch& scratch) {
 
 // The links a broken trial's contradiction needs, in order: going back from the break, each
 // placement that took a number from a cell or a corner that the break, or a placement
-// already kept, reads. A trial whose placements need more than the placements before them
-// (one that took eliminations too) keeps every link.
+// already kept, reads. A link that needs more than the placements before it (in a trial
+// that took eliminations too) needs every link before it.
 std::vector<ChainLink> neededLinks(const Topology& topology, const Position& base,
                                    const Trial& trial) {
   const std::vector<ChainLink>& links = trial.links;
-  if (trial.deep) return links;
   constexpr int kNone = -1;
   // Per cell, the link that filled it, and per number the first that took it through a peer.
   std::vector<int> filledBy(at(topology.cellCount()) + 1, kNone);
@@ -617,7 +617,10 @@ std::vector<ChainLink> neededLinks(const Topology& topology, const Position& bas
     } else if (c == 0) {
       shown = noOtherCorner(trial.brokenUnit, 0, n, needs[i]);
     }
-    if (!shown) return links;
+    if (!shown) {
+      needs[i].resize(i);
+      std::iota(needs[i].begin(), needs[i].end(), 0);
+    }
     if (n == 0) continue;
     filledBy[at(c)] = static_cast<int>(i);
     for (const int p : topology.peers(c)) {
