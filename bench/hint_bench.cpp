@@ -67,7 +67,7 @@ void slowestHintOnTheLargestGrid(benchmark::State& state) {
   Grid grid = largestGridAfter(static_cast<int>(state.range(0)), std::numeric_limits<int>::max());
   timeNextHint(state, grid);
 }
-BENCHMARK(slowestHintOnTheLargestGrid)->Arg(72)->Unit(benchmark::kMillisecond);
+BENCHMARK(slowestHintOnTheLargestGrid)->Arg(82)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qiro
