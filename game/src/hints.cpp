@@ -577,7 +577,7 @@ std::vector<ChainLink> neededLinks(const Topology& topology, const Position& bas
   std::vector<std::array<int, kHighestNumber + 1>> takenBy(at(topology.cellCount()) + 1);
   for (auto& taken : takenBy)
     taken.fill(kNone);
-  // The links that took every number of set from c but keep; false when some is still there.
+  // The links that took every number of set from c; false when some is still there.
   const auto allTaken = [&](int c, NumberSet set, std::vector<int>& needs) {
     for (; set != 0; set &= static_cast<NumberSet>(set - 1)) {
       const int by = takenBy[at(c)][at(onlyNumberOf(set))];

@@ -102,7 +102,8 @@ struct Deduction {
   std::vector<RuledOut> removals;
   std::vector<ChainLink> chain;
   // A chain whose links follow from the placements alone, each forced by those before it
-  // (else the assumption also took eliminations, and every link is kept).
+  // (else the assumption also took eliminations, and a link that needed one keeps every
+  // link before it).
   bool placementsAlone = true;
 
   bool isPlacement() const { return cell != 0; }
