@@ -47,16 +47,22 @@ struct Totals {
   double ms = 0;
   int hints = 0;
   int overBudget = 0;
+  int chains = 0;
+  int shortChains = 0;  // of 8 links or fewer between the assumption and the break
 
   void add(const Totals& more) {
     if (more.worst.ms > worst.ms) worst = more.worst;
     ms += more.ms;
     hints += more.hints;
     overBudget += more.overBudget;
+    chains += more.chains;
+    shortChains += more.shortChains;
   }
   void print(const char* what) const {
     ::print(what, worst);
-    std::printf("hints %d total %.1f ms, over %.0f ms %d\n", hints, ms, kBudgetMs, overBudget);
+    std::printf("hints %d total %.1f ms, over %.0f ms %d, chains %d of which %d at 8 links or "
+                "fewer\n",
+                hints, ms, kBudgetMs, overBudget, chains, shortChains);
   }
 };
 
@@ -78,6 +84,11 @@ void timeLevels(qiro::Grid& grid, const std::string& key, Totals& totals, bool p
       if (ms > kBudgetMs) {
         ++totals.overBudget;
         print("over", Slowest{key, level, step, ms, hint.technique});
+      }
+      if (hint.technique == qiro::Technique::kChain && hint.kind == qiro::HintKind::kElimination) {
+        constexpr std::size_t kShort = 8 + 2;  // the assumption and the break besides
+        ++totals.chains;
+        totals.shortChains += hint.chain.size() <= kShort ? 1 : 0;
       }
       if (ms > slowest.ms) {
         slowest.ms = ms;
