@@ -293,7 +293,7 @@ Text keysText(bool english) {
         "1 to 6 (main keyboard or keypad): the number to place; 0: the eraser; Tab: the next\n"
         "Arrows: the cell cursor; Space or Enter: the number on its cell; Delete: erase it\n"
         "M: all six pencil marks; Shift+1 to Shift+6: that pencil mark on or off\n"
-        "H: a hint; H again: its number placed\n"
+        "H: where to look; H again: the hint; once more: played (a click on it: why)\n"
         "Ctrl+Z: undo; Ctrl+Y or Ctrl+Shift+Z: redo; + and -: zoom\n"
         "Ctrl+S: save; Ctrl+Q: quit; F10 or the menu key: the options\n"
         "F1: the rules pages (arrows, Page Up, Page Down, Home, End; Escape: back)");
@@ -307,7 +307,8 @@ Text keysText(bool english) {
       "e : le nombre sur sa case ; Suppr : l'effacer\n"
       "M : les six marques ; Maj+1 \xE0 Maj+6 : cette marque, mise ou \xF4t\xE9"
       "e\n"
-      "H : un indice ; H encore : son nombre plac\xE9\n"
+      "H : o\xF9 regarder ; H encore : l'indice ; une fois de plus : jou\xE9 (un clic dessus : "
+      "pourquoi)\n"
       "Ctrl+Z : annuler ; Ctrl+Y ou Ctrl+Maj+Z : r\xE9tablir ; + et - : zoom\n"
       "Ctrl+S : enregistrer ; Ctrl+Q : quitter ; F10 ou la touche menu : les options\n"
       "F1 : les pages de r\xE8gles (fl\xE8"
