@@ -31,8 +31,14 @@ namespace {
 // chain's links and its break.
 PaintState::Hint paintedHint(const Hint& hint) {
   const bool wrong = hint.kind == HintKind::kWrong || hint.kind == HintKind::kWrongMarks;
-  const bool corner = hint.kind == HintKind::kStep && hint.placement == Placement::kCorner &&
-                      !hint.hexagons.empty();
+  // The hexagon the sentence calls "this hexagon", outlined: a corner's, or the one whose
+  // number shared corners or a hidden pair confine.
+  const bool thisHexagon =
+      hint.kind == HintKind::kElimination &&
+      (hint.technique == Technique::kSharedCorners || hint.technique == Technique::kHiddenPair);
+  const bool corner =
+      (thisHexagon || (hint.kind == HintKind::kStep && hint.placement == Placement::kCorner)) &&
+      !hint.hexagons.empty();
   PaintState::Hint painted{.cell = wrong ? 0 : hint.cell,
                            .cornerHexagon = corner ? hint.hexagons.front() : 0,
                            .hexagons = hint.hexagons,
