@@ -312,6 +312,11 @@ std::vector<int> solutionOf(const Grid& grid) {
   return values;
 }
 
+bool hasWholeSolution(const Grid& grid) {
+  const std::vector<int> solution = solutionOf(grid);
+  return std::none_of(solution.begin() + 1, solution.end(), [](int v) { return v == 0; });
+}
+
 std::string_view gradeWord(Grade grade) {
   switch (grade) {
     case Grade::kEasy:

@@ -16,6 +16,7 @@
 #include "game/moves.h"
 #include "game/solver.h"
 #include "grid_source.h"
+#include "platform/encoding.h"
 #include "shell/hint_text.h"
 #include "sys/line_file.h"
 #include "tools/tool.h"
@@ -86,28 +87,8 @@ std::string nameOf(const HintOptions& options) {
   return options.key.empty() ? "the grid" : "grid " + std::string(options.key);
 }
 
-bool hasWholeSolution(const Grid& grid) {
-  const std::vector<int> solution = solutionOf(grid);
-  return std::none_of(solution.begin() + 1, solution.end(), [](int v) { return v == 0; });
-}
-
 std::string_view labelOf(const Grid& grid, int c) {
   return TextView(grid.cellList().item(c)).view();
-}
-
-// The game's texts are Latin-1; a terminal reads UTF-8.
-std::string utf8Of(std::string_view latin1) {
-  std::string out;
-  for (const char ch : latin1) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (byte < 0x80) {
-      out += ch;
-    } else {
-      out += static_cast<char>(0xC0 | (byte >> 6));
-      out += static_cast<char>(0x80 | (byte & 0x3F));
-    }
-  }
-  return out;
 }
 
 // "LABEL:D" for every number an elimination rules out, by cell then number.
@@ -124,8 +105,8 @@ std::string ruledOutList(const Grid& grid, const Hint& hint) {
 }
 
 void explain(const Grid& grid, const Hint& hint, std::ostream& out) {
-  out << "  say fr " << utf8Of(hintSentence(hint, false).view()) << '\n';
-  out << "  say en " << utf8Of(hintSentence(hint, true).view()) << '\n';
+  out << "  say fr " << utf8FromWindows1252(hintSentence(hint, false).view()) << '\n';
+  out << "  say en " << utf8FromWindows1252(hintSentence(hint, true).view()) << '\n';
   if (hint.technique == Technique::kChain && !hint.chain.empty()) {
     const ChainLink assumed = hint.chain.front();
     out << "  chain assume " << labelOf(grid, assumed.cell) << ':' << assumed.number

@@ -26,10 +26,7 @@ namespace {
 // solution to follow, the solver's word stands for the grade and no step is counted.
 std::string hintsOf(Grid& grid, const SolveResult& result) {
   HintRun run;
-  const std::vector<int> solution = solutionOf(grid);
-  const bool complete =
-      std::ranges::none_of(solution.begin() + 1, solution.end(), [](int v) { return v == 0; });
-  const bool followed = result.decided && result.solutions == 1 && complete;
+  const bool followed = result.decided && result.solutions == 1 && hasWholeSolution(grid);
   if (followed) {
     grid.prepareForPlay();
     returnToGiven(grid);

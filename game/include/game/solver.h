@@ -30,6 +30,8 @@ Puzzle puzzleOf(const Grid& grid, const std::vector<int>& givens);
 std::vector<int> givensAt(const Grid& grid, int threshold);
 // The full solution of the grid's solution map (0 where a cell has none).
 std::vector<int> solutionOf(const Grid& grid);
+// Whether the solution map gives every cell its number.
+bool hasWholeSolution(const Grid& grid);
 
 // The simplest techniques that solve a puzzle without guessing.
 enum class Grade {
