@@ -75,6 +75,7 @@ MainWindow::MainWindow(GameSession& session, Text preferencesPath, std::function
       boxes_(
           state_, [this] { return window_.get(); }, [this] { tooltip_.hide(); }) {
   tooltip_.state().setOffset(kTooltipOffsetX, kTooltipOffsetY);
+  hintBubble_.setOnClick([this] { explainHint(); });
 }
 
 MainWindow::~MainWindow() {
@@ -534,7 +535,6 @@ void MainWindow::showBubble(TextView text, int cell) {
   const DevicePoint right = window_->clientToScreen({boardRight, at.y});
   const DevicePoint left = window_->clientToScreen({0, 0});
   const LayoutInput screen = layoutInput();
-  hintBubble_.setOnClick([this] { explainHint(); });
   hintBubble_.show(text, right.x, right.y, left.x, screen.screenWidth, screen.screenHeight,
                    leftFirst);
 }
