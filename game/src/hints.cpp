@@ -1014,7 +1014,7 @@ Technique HintRun::hardest() const {
   return hardest;
 }
 
-HintRun followHints(Grid& grid) {
+HintRun followHints(Grid& grid, const HintObserver& observe) {
   HintRun run;
   run.uses.assign(at(techniqueCount()), 0);
   while (true) {
@@ -1023,6 +1023,7 @@ HintRun followHints(Grid& grid) {
       run.solved = true;
       return run;
     }
+    if (observe) observe(hint, grid);
     if (hint.kind == HintKind::kStep || hint.kind == HintKind::kElimination) {
       ++run.steps;
       ++run.uses[at(static_cast<int>(hint.technique))];
@@ -1037,6 +1038,15 @@ HintRun followHints(Grid& grid) {
     if (hint.kind == HintKind::kReveal) ++run.reveals;
     grid.setCellValue(hint.cell, hint.number);
   }
+}
+
+SolutionPath solutionPath(const Grid& grid) {
+  SolutionPath path;
+  Grid copy = grid;
+  path.run = followHints(copy, [&path](const Hint& hint, const Grid& before) {
+    path.steps.push_back({hint, before.position()});
+  });
+  return path;
 }
 
 }  // namespace qiro

@@ -114,6 +114,36 @@ void explain(const Grid& grid, const Hint& hint, std::ostream& out) {
   }
 }
 
+// One hint's lines, numbered n among the steps and reveals.
+void printHint(const Grid& grid, const Hint& hint, int n, bool withSentences, std::ostream& out) {
+  switch (hint.kind) {
+    case HintKind::kSolved:
+      out << "solved steps=0 reveals=0 score=0 grade=easy\n";
+      return;
+    case HintKind::kWrong:
+      for (int c : hint.wrong)
+        out << "wrong cell " << labelOf(grid, c) << " number " << grid.cellValue(c) << '\n';
+      return;
+    case HintKind::kWrongMarks:
+      for (int c : hint.wrong)
+        out << "wrong marks cell " << labelOf(grid, c) << '\n';
+      return;
+    case HintKind::kStep:
+      out << "step " << n << " cell " << labelOf(grid, hint.cell) << " number " << hint.number
+          << " technique " << techniqueName(hint.technique) << '\n';
+      break;
+    case HintKind::kElimination:
+      out << "step " << n << " eliminate " << ruledOutList(grid, hint) << " technique "
+          << techniqueName(hint.technique) << '\n';
+      break;
+    case HintKind::kReveal:
+      out << "reveal " << n << " cell " << labelOf(grid, hint.cell) << " number " << hint.number
+          << '\n';
+      return;
+  }
+  if (withSentences) explain(grid, hint, out);
+}
+
 }  // namespace
 
 int runHintCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out, std::ostream& err) {
@@ -174,57 +204,25 @@ int runHintCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out, 
       grid.cellRecord(c)->solution = result.solution[static_cast<std::size_t>(c)];
   }
 
-  int steps = 0;
-  int reveals = 0;
-  int score = 0;
-  Technique hardest = Technique::kLastCorner;
-  while (true) {
-    const Hint hint = nextHint(grid);
-    switch (hint.kind) {
-      case HintKind::kSolved:
-        out << "solved steps=" << steps << " reveals=" << reveals << " score=" << score
-            << " grade=" << difficultyName(difficultyOf(hardest)) << '\n';
-        return kToolSuccess;
-      case HintKind::kWrong:
-        for (int c : hint.wrong)
-          out << "wrong cell " << labelOf(grid, c) << " number " << grid.cellValue(c) << '\n';
-        return kToolSuccess;
-      case HintKind::kWrongMarks:
-        for (int c : hint.wrong)
-          out << "wrong marks cell " << labelOf(grid, c) << '\n';
-        return kToolSuccess;
-      case HintKind::kStep:
-        out << "step " << steps + reveals + 1 << " cell " << labelOf(grid, hint.cell) << " number "
-            << hint.number << " technique " << techniqueName(hint.technique) << '\n';
-        break;
-      case HintKind::kElimination:
-        out << "step " << steps + reveals + 1 << " eliminate " << ruledOutList(grid, hint)
-            << " technique " << techniqueName(hint.technique) << '\n';
-        break;
-      case HintKind::kReveal:
-        ++reveals;
-        out << "reveal " << steps + reveals << " cell " << labelOf(grid, hint.cell) << " number "
-            << hint.number << '\n';
-        break;
-    }
-    if (hint.kind == HintKind::kStep || hint.kind == HintKind::kElimination) {
-      ++steps;
-      score += stepWeight(hint);
-      hardest = std::max(hardest, hint.technique);
-      if (options->explain) explain(grid, hint, out);
-    }
-    // Only the next hint, unless asked to follow them to the end.
-    if (!options->all) return kToolSuccess;
-    if (hint.kind == HintKind::kElimination) {
-      applyElimination(grid, hint);
-      continue;
-    }
-    if (hint.number == 0) {
-      out << "stopped steps=" << steps << '\n';
-      return kToolSuccess;
-    }
-    grid.setCellValue(hint.cell, hint.number);
+  // Only the next hint, unless asked to follow them to the end.
+  if (!options->all) {
+    printHint(grid, nextHint(grid), 1, options->explain, out);
+    return kToolSuccess;
   }
+  int printed = 0;
+  bool wrong = false;  // the path ends on the player's wrong numbers or marks
+  const HintRun run = followHints(grid, [&](const Hint& hint, const Grid& before) {
+    wrong = hint.kind == HintKind::kWrong || hint.kind == HintKind::kWrongMarks;
+    if (!wrong) ++printed;
+    printHint(before, hint, printed, options->explain, out);
+  });
+  if (run.solved) {
+    out << "solved steps=" << run.steps << " reveals=" << run.reveals << " score=" << run.score
+        << " grade=" << difficultyName(difficultyOf(run.hardest())) << '\n';
+  } else if (!wrong) {
+    out << "stopped steps=" << run.steps << '\n';
+  }
+  return kToolSuccess;
 }
 
 }  // namespace qiro

@@ -3,6 +3,7 @@
 // the pencil marks that leave out its number.
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -125,8 +126,22 @@ struct HintRun {
   Technique hardest() const;
 };
 // Plays every step and every reveal until the grid is solved or a hint has nothing to
-// play. The grid keeps the numbers placed and the marks the eliminations left.
-HintRun followHints(Grid& grid);
+// play. The grid keeps the numbers placed and the marks the eliminations left. observe, when
+// given, sees every hint but the last "solved" one, with the grid as it stands before it.
+using HintObserver = std::function<void(const Hint& hint, const Grid& before)>;
+HintRun followHints(Grid& grid, const HintObserver& observe = {});
+
+// One step of a solution path, with the position it is found in.
+struct PathStep {
+  Hint hint;
+  PlayPosition before;
+};
+struct SolutionPath {
+  std::vector<PathStep> steps;  // every hint the path takes, in order
+  HintRun run;
+};
+// The hints' path from the grid's position, followed on a copy: the grid is left as it is.
+SolutionPath solutionPath(const Grid& grid);
 
 // The grade and score of the hints' path from the givens of a level.
 struct LevelGrade {
