@@ -2,23 +2,13 @@
 // them in tests.
 #include "platform/message_box.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QEventLoop>
-#include <QGuiApplication>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
-#include <QScreen>
-#include <QTimer>
-#include <algorithm>
-#include <optional>
 #include <vector>
 
+#include "box_place.h"
 #include "platform/app.h"
-#include "platform/window.h"
 #include "qt_convert.h"
-#include "window_impl.h"
 
 namespace qiro {
 
@@ -78,69 +68,6 @@ QString buttonText(QMessageBox::StandardButton button, BoxLanguage language) {
   }
 }
 
-// The owner's rectangle, when it shows on the screen.
-std::optional<QRect> ownerArea(const Window* owner) {
-  if (owner == nullptr || !owner->isVisible() || owner->isMinimised()) return std::nullopt;
-  const Rect r = owner->outerRect();
-  return QRect(r.x, r.y, r.width, r.height);
-}
-
-long area(const QRect& r) {
-  return r.isEmpty() ? 0 : static_cast<long>(r.width()) * r.height();
-}
-
-// Where a box of that size goes: centred over the owner and moved the least that keeps it
-// on the screen that shows most of the owner; centred on the primary screen when no screen
-// shows any of it.
-QPoint boxPosition(QSize size, const std::optional<QRect>& owner, bool beside) {
-  const QScreen* screen = nullptr;
-  long shown = 0;
-  if (owner) {
-    for (const QScreen* s : QGuiApplication::screens()) {
-      const long a = area(s->geometry().intersected(*owner));
-      if (a > shown) {
-        shown = a;
-        screen = s;
-      }
-    }
-  }
-  const bool over = screen != nullptr;
-  if (!over) screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return owner ? owner->center() : QPoint();
-  const QRect room = screen->availableGeometry();
-  const QPoint centre = over ? owner->center() : room.center();
-  int x = std::max(room.left(), std::min(centre.x() - size.width() / 2,
-                                         room.left() + room.width() - size.width()));
-  constexpr int kGap = 8;
-  if (over && beside) {
-    if (owner->right() + kGap + size.width() <= room.right()) {
-      x = owner->right() + kGap;
-    } else if (owner->left() - kGap - size.width() >= room.left()) {
-      x = owner->left() - kGap - size.width();
-    }
-  }
-  const int y = std::max(room.top(), std::min(centre.y() - size.height() / 2,
-                                              room.top() + room.height() - size.height()));
-  return {x, y};
-}
-
-// A box that places itself once it knows its size, before the window system shows it.
-class PlacedBox : public QMessageBox {
- public:
-  PlacedBox(std::optional<QRect> owner, bool beside) : owner_(owner), beside_(beside) {}
-
- protected:
-  void showEvent(QShowEvent* event) override {
-    QMessageBox::showEvent(event);  // sizes the box to its texts and buttons
-    // With its frame, where the window system has told it yet.
-    move(boxPosition(frameGeometry().size(), owner_, beside_));
-  }
-
- private:
-  std::optional<QRect> owner_;
-  bool beside_;
-};
-
 }  // namespace
 
 int messageBox(std::string_view text, std::string_view caption, unsigned flags,
@@ -148,7 +75,7 @@ int messageBox(std::string_view text, std::string_view caption, unsigned flags,
   if (answersHook != nullptr) return answersHook->answer(text, caption, flags, setting);
 
   ensureApplication();
-  PlacedBox box(ownerArea(setting.owner), setting.beside);
+  Placed<QMessageBox> box(ownerArea(setting.owner), setting.beside);
   box.setWindowTitle(qtString(caption));
   box.setTextFormat(Qt::PlainText);  // a '<' in a message is a character, not markup
   box.setText(qtString(text));
@@ -170,26 +97,7 @@ int messageBox(std::string_view text, std::string_view caption, unsigned flags,
   // Closing the box counts as its Cancel or No; a box with only OK answers OK.
   box.setEscapeButton(buttons.back().button);
 
-  // Without a window manager nobody gives the keyboard back when the box goes. The toolkit
-  // learns of a change of the keyboard's window some time after it was asked for: just after
-  // another box it may name no window, or the box gone; the owner's window takes it then.
-  QPointer<QWidget> hadKeyboard = QApplication::activeWindow();
-  if (hadKeyboard == nullptr || !hadKeyboard->isVisible()) {
-    hadKeyboard =
-        setting.owner != nullptr ? QPointer<QWidget>(setting.owner->impl().frame.data()) : nullptr;
-  }
-  QEventLoop loop;
-  QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
-  box.show();
-  box.raise();
-  // Without a window manager a new window gets no keyboard by itself: the box asks for it,
-  // and its default button takes the keys, so Enter answers that button.
-  box.activateWindow();
-  defaultButton->setFocus(Qt::ActiveWindowFocusReason);
-  loop.exec();
-  box.hide();
-  if (hadKeyboard != nullptr && hadKeyboard->isVisible() && !hadKeyboard->isMinimized())
-    hadKeyboard->activateWindow();
+  runBox(box, defaultButton, setting.owner);
   // The button clicked, or the escape button when the box was closed.
   const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
   for (const ButtonCode& b : buttons) {
@@ -214,16 +122,7 @@ int MessageBoxAnswers::answer(std::string_view text, std::string_view caption, u
     answers_.pop_front();
   }
   shown_.push_back({std::string(text), std::string(caption), flags, setting, given.answer});
-  if (given.whileOpen) {
-    ensureApplication();
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, [&] {
-      given.whileOpen();
-      QCoreApplication::processEvents();
-      loop.quit();
-    });
-    loop.exec();
-  }
+  if (given.whileOpen) runInLoopOfItsOwn(given.whileOpen);
   return given.answer;
 }
 

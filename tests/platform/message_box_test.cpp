@@ -1,13 +1,18 @@
-// Tests of message boxes: the dialogs built from the flags, and the answering hook.
+// Tests of message boxes: the dialogs built from the flags, and the answering hook; and of
+// the list dialog.
 #include "platform/message_box.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -19,6 +24,7 @@
 
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/list_dialog.h"
 #include "platform/screen.h"
 #include "platform/test_driver.h"
 #include "platform/window.h"
@@ -363,6 +369,76 @@ TEST(MessageBox, LetsTheWindowPaintTickAndTakeClicksAndCommandsWhileOpen) {
             (Events{"down L 100,100", "up L 100,100", "command 5"}));
   EXPECT_FALSE(asking.events.only("timer").empty());
   EXPECT_FALSE(asking.events.only("paint").empty());
+}
+
+
+// The list dialog on screen, if any.
+QDialog* openListDialog() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<QDialog*>(widget);
+    if (dialog != nullptr && dialog->isVisible() && dialog->findChild<QListWidget*>() != nullptr)
+      return dialog;
+  }
+  return nullptr;
+}
+
+TEST(ListDialog, OpensOnTheFirstLineTellsEachLineChosenAndStaysOpenUntilClosed) {
+  ensureApplication();
+  const ListDialog dialog{.caption = "Chemin",
+                          .heading = "Trois \xE9tapes",
+                          .lines = {"1. un", "2. deux", "3. trois"},
+                          .footer = "Score 3",
+                          .setting = {.language = BoxLanguage::kFrench}};
+  std::vector<int> chosen;
+  QStringList told;
+  QString closeText;
+  bool listHasKeyboard = false;
+  bool stillOpenAfterEnter = false;
+  QTimer::singleShot(0, [&] {
+    QDialog* box = openListDialog();
+    ASSERT_NE(box, nullptr);
+    waitFor([&] { return box->isActiveWindow(); });
+    auto* list = box->findChild<QListWidget*>();
+    listHasKeyboard = QApplication::focusWidget() == list;
+    closeText = box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close)->text();
+    typeKey(Qt::Key_Down);  // the first line is chosen as the list takes the keyboard
+    typeKey(Qt::Key_Return, "\r");
+    testing::processEvents();
+    stillOpenAfterEnter = box->isVisible();
+    for (const QLabel* label : box->findChildren<QLabel*>())
+      told.push_back(label->text());
+    typeKey(Qt::Key_Escape);
+  });
+  listDialog(dialog, [&](int line) {
+    chosen.push_back(line);
+    return "ligne " + std::to_string(line + 1) + " \xE0 voir";
+  });
+  EXPECT_TRUE(listHasKeyboard);
+  EXPECT_EQ(chosen, (std::vector<int>{0, 1}));
+  EXPECT_TRUE(stillOpenAfterEnter);
+  EXPECT_EQ(told, (QStringList{"Trois \u00E9tapes", "ligne 2 \u00E0 voir", "Score 3"}));
+  EXPECT_EQ(closeText, "Fermer");
+  EXPECT_EQ(openListDialog(), nullptr);
+}
+
+TEST(ListDialogHook, ChoosesTheQueuedLinesInTurnWhileTheDialogIsOpen) {
+  ListDialogAnswers answers;
+  std::vector<int> seenWhileChosen;
+  int lastChosen = -1;
+  answers.choose(2, [&] { seenWhileChosen.push_back(lastChosen); });
+  answers.choose(0);
+  ListDialog three;
+  three.lines = {"a", "b", "c"};
+  listDialog(three, [&](int line) {
+    lastChosen = line;
+    return std::string(1, static_cast<char>('a' + line));
+  });
+  listDialog(ListDialog(), {});
+  ASSERT_EQ(answers.shown().size(), 2U);
+  EXPECT_EQ(answers.shown()[0].told, (std::vector<std::string>{"c", "a"}));
+  EXPECT_EQ(seenWhileChosen, std::vector<int>{2});
+  EXPECT_EQ(lastChosen, 0);
+  EXPECT_TRUE(answers.shown()[1].told.empty()) << "the choices went to the first dialog";
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+// What the program's boxes share: where one opens, and how it is shown and waited for
+// without blocking the other windows.
+#pragma once
+
+#include <QDialog>
+#include <QRect>
+#include <QShowEvent>
+#include <QSize>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace qiro {
+
+class Window;
+
+// The owner's rectangle, when it shows on the screen.
+std::optional<QRect> ownerArea(const Window* owner);
+
+// Where a box of that size goes: centred over the owner and moved the least that keeps it
+// on the screen that shows most of the owner (beside it, where there is room, when asked);
+// centred on the primary screen when no screen shows any of it.
+QPoint boxPosition(QSize size, const std::optional<QRect>& owner, bool beside);
+
+// A box that places itself once it knows its size, before the window system shows it.
+template <typename Dialog>
+class Placed : public Dialog {
+ public:
+  Placed(std::optional<QRect> owner, bool beside) : owner_(owner), beside_(beside) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    Dialog::showEvent(event);  // sizes the box to its contents
+    // With its frame, where the window system has told it yet.
+    this->move(boxPosition(this->frameGeometry().size(), owner_, beside_));
+  }
+
+ private:
+  std::optional<QRect> owner_;
+  bool beside_;
+};
+
+// Shows the box above the others with the keyboard on focus, and returns once it is
+// finished; the window that had the keyboard has it back.
+void runBox(QDialog& box, QWidget* focus, const Window* owner);
+
+// Runs action inside an event loop of its own, as a hook's box would, then the events it left.
+void runInLoopOfItsOwn(const std::function<void()>& action);
+
+}  // namespace qiro
