@@ -136,6 +136,10 @@ void MainWindow::leftClick(DevicePoint point) {
 }
 
 void MainWindow::playAt(int cell, int n) {
+  if (preview_) {
+    playSound(Sound::kRefusal);  // the board shows a step of the path, not the game
+    return;
+  }
   requestRedraw();
   const PlayResult result = session_.playCell(cell, n);
   switch (result.outcome) {
@@ -180,6 +184,10 @@ void MainWindow::rightClick(DevicePoint point) {
 }
 
 void MainWindow::markAt(int cell, int mark) {
+  if (preview_) {
+    playSound(Sound::kRefusal);  // the board shows a step of the path, not the game
+    return;
+  }
   requestRedraw();
   session_.markCell(cell, mark);
 }

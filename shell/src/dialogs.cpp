@@ -59,6 +59,12 @@ void MessageBoxes::tell(TextView text) {
   showMessage(text, kIconInformation, opening());
 }
 
+void MessageBoxes::list(ListDialog dialog, const LineChosen& chosen) {
+  dialog.setting = opening();
+  dialog.setting.beside = true;
+  listDialog(dialog, chosen);
+}
+
 namespace {
 
 // A path in the program's code page: file names are UTF-8 on the systems that have them.

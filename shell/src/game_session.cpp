@@ -154,6 +154,13 @@ Hint GameSession::hint() {
   return hint;
 }
 
+SolutionPath GameSession::solutionPath() {
+  grid.prepareForPlay();
+  SolutionPath path = qiro::solutionPath(grid);
+  if (!path.steps.empty()) ++hintsTaken;
+  return path;
+}
+
 PlayResult GameSession::playHint(const Hint& hint) {
   if (hint.kind == HintKind::kElimination) {
     history.recordMarks(applyElimination(grid, hint));

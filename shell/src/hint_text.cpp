@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/options_menu.h"
+
 namespace qiro {
 
 namespace {
@@ -232,6 +234,12 @@ Text techniqueExplanation(Technique technique, bool english) {
   return Text::fromBytes(english ? words.explanationEn : words.explanationFr);
 }
 
+Text techniqueTitle(Technique technique, bool english) {
+  const std::string_view explanation =
+      english ? wordsOf(technique).explanationEn : wordsOf(technique).explanationFr;
+  return Text::fromBytes(std::string(explanation.substr(0, explanation.find('\n'))));
+}
+
 Text hintOutline(const Hint& hint, bool english) {
   if (hint.kind != HintKind::kStep && hint.kind != HintKind::kElimination)
     return hintSentence(hint, english);
@@ -281,6 +289,109 @@ Text hintSentence(const Hint& hint, bool english) {
       break;
   }
   return Text::fromBytes(std::move(text));
+}
+
+namespace {
+
+std::string labelOf(const Grid& grid, int c) {
+  return std::string(TextView(grid.cellList().item(c)).view());
+}
+
+// "Only number: 4 in B:AF" and the like, without its number; before is the position the
+// hint was found in.
+std::string pathLineOf(const Grid& grid, const PathStep& step, bool english) {
+  const Hint& hint = step.hint;
+  const std::string colon = english ? ": " : " : ";
+  const std::string in = english ? " in " : " en ";
+  std::string line;
+  switch (hint.kind) {
+    case HintKind::kStep:
+      return std::string(techniqueTitle(hint.technique, english).view()) + colon +
+             std::to_string(hint.number) + in + labelOf(grid, hint.cell);
+    case HintKind::kElimination:
+      line = std::string(techniqueTitle(hint.technique, english).view()) + colon;
+      for (std::size_t i = 0; i < hint.ruledOut.size(); ++i) {
+        if (i > 0) line += english ? "; " : " ; ";
+        line += labelOf(grid, hint.ruledOut[i].cell) + (english ? " not " : " sans ");
+        bool first = true;
+        for (int n = 1; n <= kHighestNumber; ++n) {
+          if (!hasNumber(hint.ruledOut[i].numbers, n)) continue;
+          line += (first ? "" : ", ") + std::to_string(n);
+          first = false;
+        }
+      }
+      return line;
+    case HintKind::kReveal:
+      return (english ? "To reveal: " : "\xC0 r\xE9v\xE9ler : ") + std::to_string(hint.number) +
+             in + labelOf(grid, hint.cell);
+    case HintKind::kWrong:
+      line = english ? "Wrong numbers: " : "Nombres faux : ";
+      for (std::size_t i = 0; i < hint.wrong.size(); ++i) {
+        line += (i > 0 ? ", " : "") + labelOf(grid, hint.wrong[i]) + " (" +
+                std::to_string(step.before.value(hint.wrong[i])) + ")";
+      }
+      return line;
+    case HintKind::kWrongMarks:
+      line = english ? "Wrong marks: " : "Marques fausses : ";
+      for (std::size_t i = 0; i < hint.wrong.size(); ++i)
+        line += (i > 0 ? ", " : "") + labelOf(grid, hint.wrong[i]);
+      return line;
+    case HintKind::kSolved:
+      break;
+  }
+  return line;
+}
+
+}  // namespace
+
+PathTexts pathTexts(const Grid& grid, const SolutionPath& path, bool english) {
+  PathTexts texts;
+  const HintRun& run = path.run;
+  const int count = run.steps + run.reveals;
+  if (path.steps.empty()) {
+    texts.heading = english ? "The grid is solved: no step is left."
+                            : "La grille est r\xE9solue : il ne reste aucune \xE9tape.";
+  } else {
+    texts.heading =
+        std::to_string(count) +
+        (english ? (count == 1 ? " step" : " steps") + std::string(" from the position in play.")
+                 : (count == 1 ? " \xE9tape" : " \xE9tapes") +
+                       std::string(" depuis la position en cours."));
+  }
+  int n = 0;
+  bool wrong = false;  // the path stops on the player's wrong numbers or marks
+  for (const PathStep& step : path.steps) {
+    wrong = step.hint.kind == HintKind::kWrong || step.hint.kind == HintKind::kWrongMarks;
+    texts.lines.push_back((wrong ? std::string() : std::to_string(++n) + ". ") +
+                          pathLineOf(grid, step, english));
+  }
+  for (int t = 0; t < std::ssize(run.uses); ++t) {
+    if (run.uses[static_cast<std::size_t>(t)] == 0) continue;
+    if (!texts.footer.empty()) texts.footer += ", ";
+    texts.footer += std::string(techniqueTitle(static_cast<Technique>(t), english).view()) +
+                    (english ? ": " : " : ") +
+                    std::to_string(run.uses[static_cast<std::size_t>(t)]);
+  }
+  if (run.reveals > 0) {
+    texts.footer += (texts.footer.empty() ? "" : ", ") +
+                    std::string(english ? "revealed: "
+                                        : "r\xE9v\xE9l\xE9"
+                                          "es : ") +
+                    std::to_string(run.reveals);
+  }
+  if (!texts.footer.empty()) texts.footer += '\n';
+  if (run.solved) {
+    texts.footer += (english ? "Score: " : "Score : ") + std::to_string(run.score) + " (" +
+                    gradeWordOf(difficultyOf(run.hardest()), english) + ")";
+  } else if (wrong) {
+    texts.footer += english ? "The path stops at what is wrong: put it right first."
+                            : "Le chemin s'arr\xEAte sur ce qui est faux : corrigez-le d'abord.";
+  } else {
+    texts.footer += english
+                        ? "The path stops here: the hints lead no further."
+                        : "Le chemin s'arr\xEAte l\xE0 : les indices ne m\xE8nent pas plus loin.";
+  }
+  return texts;
 }
 
 }  // namespace qiro

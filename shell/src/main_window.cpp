@@ -1,6 +1,8 @@
 // The main window's life, paint and after-event steps.
 #include "shell/main_window.h"
 
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "content/grid_collection.h"
@@ -9,6 +11,7 @@
 #include "game/game_state.h"
 #include "game/levels.h"
 #include "game/move_history.h"
+#include "platform/list_dialog.h"
 #include "platform/menu.h"
 #include "render/board.h"
 #include "render/palette.h"
@@ -231,7 +234,9 @@ void MainWindow::onPaint(Window& window, Canvas& canvas) {
 }
 
 void MainWindow::paintBoard(Canvas& canvas, int width, int height) {
-  Board& board = session_.board;
+  Board& board = preview_ ? preview_->board : session_.board;
+  if (board.cellSizePx() != session_.board.cellSizePx())
+    board.setCellSizePx(session_.board.cellSizePx());
   screen_.setZoom(1.0F);
   screen_.setUpScreenPage(kScreenDotsPerInch, width, height, layout_.originX, layout_.originY,
                           &canvas);
@@ -239,10 +244,13 @@ void MainWindow::paintBoard(Canvas& canvas, int width, int height) {
   PaintState paint{.linkDisplay = state_.linkDisplay,
                    .rulesScreen = state_.screenMode == kRulesScreen,
                    .arrows = layout_.arrows,
-                   .outlines = state_.screenMode == kPlayingScreen
+                   .outlines = state_.screenMode == kPlayingScreen && !preview_
                                    ? selectionOutlines(selection_)
                                    : std::vector<OutlinedHexagon>{}};
-  if (state_.screenMode == kPlayingScreen) {
+  if (preview_) {
+    // A step of the path, whole, on its own position: nothing of the game's own marking.
+    paint.hint = paintedHint(preview_->hint);
+  } else if (state_.screenMode == kPlayingScreen) {
     // The cell the player points at with the mouse, else the cursor's.
     const int cursor = shownCursorCell();
     const int tinted = hoverCell_ != 0 ? hoverCell_ : cursor;
@@ -586,11 +594,46 @@ void MainWindow::openOptions(DevicePoint screen) {
   session_.resumeAfterDialog();
   if (chosen == kOptionLevel) openLevelMenu(screen);
   if (chosen == kOptionHint) showHint();
+  if (chosen == kOptionPath) showSolutionPath();
   if (chosen == kOptionKeys) {
     session_.pauseForDialog();
     boxes_.tell(keysText(state_.englishUi));
     session_.resumeAfterDialog();
   }
+}
+
+PathPreview::PathPreview(const Grid& game, const PathStep& step, int cellSize)
+    : grid(game), hint(step.hint) {
+  grid.position() = step.before;
+  board.setCellSizePx(cellSize);
+}
+
+void MainWindow::showSolutionPath() {
+  if (state_.screenMode != kPlayingScreen || state_.currentGridNumber < 1) return;
+  // A command of its own: nothing changes the game while its path is on show.
+  asCommand([&] {
+    tooltip_.hide();
+    if (busyBegin(state_.busyDepth)) chooseCursor(false);
+    const SolutionPath path = session_.solutionPath();
+    if (busyEnd(state_.busyDepth)) chooseCursor(false);
+    PathTexts texts = pathTexts(session_.grid, path, state_.englishUi);
+    ListDialog dialog{
+        .caption = state_.englishUi ? "Solution path" : "Chemin de solution",
+        .heading = std::move(texts.heading),
+        .lines = std::move(texts.lines),
+        .footer = std::move(texts.footer),
+    };
+    session_.pauseForDialog();
+    boxes_.list(std::move(dialog), [&](int line) {
+      const PathStep& step = path.steps.at(static_cast<std::size_t>(line));
+      preview_ = std::make_unique<PathPreview>(session_.grid, step, session_.board.cellSizePx());
+      if (window_) window_->invalidate();
+      return std::string(hintSentence(step.hint, state_.englishUi).view());
+    });
+    session_.resumeAfterDialog();
+    preview_.reset();
+    requestRedraw();
+  });
 }
 
 void MainWindow::openLevelMenu(DevicePoint screen) {

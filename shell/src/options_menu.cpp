@@ -42,6 +42,9 @@ std::vector<MenuItem> optionsMenu(const ShellState& state) {
     items.push_back({.id = kOptionHint,
                      .text = state.englishUi ? "Hint (H)" : "Indice (H)",
                      .checkable = false});
+    items.push_back({.id = kOptionPath,
+                     .text = state.englishUi ? "Solution path..." : "Chemin de solution...",
+                     .checkable = false});
   }
   items.push_back({.id = kOptionKeys,
                    .text = state.englishUi ? "Keys of the game..." : "Touches du jeu...",

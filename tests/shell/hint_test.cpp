@@ -1,17 +1,20 @@
 // Hints on the real window, offscreen: "H" shows the next step beside the board with its cell,
 // hexagons and proof drawn; a second "H" or a click on the cell places it as an ordinary move,
 // or sets an elimination's marks; any other action takes it away; wrong numbers are ringed
-// instead.
+// instead; the solution path shows each step without playing it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "game/game_state.h"
 #include "game/hints.h"
 #include "game/move_history.h"
 #include "game/moves.h"
 #include "game_fixture.h"
+#include "platform/list_dialog.h"
 #include "platform/menu.h"
 #include "render/palette.h"
 #include "shell/hint_text.h"
@@ -280,6 +283,71 @@ TEST_F(Hints, ARevealedNumberIsAnOrdinaryMoveThatKeepsItsRing) {
   answers.queue(kAnswerYes);
   command(kIdFixed);
   EXPECT_TRUE(session.revealedCells.empty());
+}
+
+// "Solution path..." lists every step from the position in play; each line chosen shows its
+// step on the board, on the position it is found in, while the game stays as it was.
+TEST_F(Hints, TheSolutionPathListsEveryStepAndShowsTheOneChosenWithoutPlayingIt) {
+  writeBytes(kPreferences, "gri=4\r\n");
+  start();
+  takeBoxes();
+  key(Key::H);
+  key(Key::H);
+  key(Key::H);  // one number placed: the path starts from the position in play
+  const std::string before(encodeState(grid()).view());
+  const int hintsBefore = session.hintsTaken;
+  const SolutionPath expected = solutionPath(grid());
+  const auto elimination = std::ranges::find_if(
+      expected.steps, [](const PathStep& s) { return s.hint.kind == HintKind::kElimination; });
+  ASSERT_NE(elimination, expected.steps.end());
+  const int eliminationLine = static_cast<int>(elimination - expected.steps.begin());
+
+  MenuAnswers menus;
+  menus.queue(kOptionPath);
+  ListDialogAnswers lists;
+  lists.choose(0, [&] {
+    settle();
+    ASSERT_NE(game->pathPreview(), nullptr);
+    const Hint& first = game->pathPreview()->hint;
+    EXPECT_EQ(first.cell, expected.steps[0].hint.cell);
+    EXPECT_GT(pixelsNear(cellPoint(first.cell), kHintColour, 14), 20);
+    // A click on the board while a step shows plays nothing.
+    clearToneLog();
+    click(cellPoint(emptyCell()));
+    EXPECT_EQ(encodeState(grid()).view(), before);
+    EXPECT_FALSE(toneLog().empty()) << "refused";
+  });
+  lists.choose(eliminationLine, [&] {
+    settle();
+    const PathPreview& shown = *game->pathPreview();
+    EXPECT_EQ(shown.grid.position(), elimination->before);
+    for (const RuledOut& r : elimination->hint.ruledOut) {
+      for (int n = 1; n <= 6; ++n) {
+        if (!hasNumber(r.numbers, n)) continue;
+        const Point at = grid().markPosition(r.cell, n);
+        EXPECT_GT(pixelsNear(game->boardToClient(at.x, at.y), kHintColour, 6), 5) << r.cell;
+      }
+    }
+  });
+  key(Key::F10);
+
+  ASSERT_EQ(lists.shown().size(), 1U);
+  const ListDialogAnswers::Shown& dialog = lists.shown()[0];
+  EXPECT_EQ(dialog.dialog.caption, "Chemin de solution");
+  EXPECT_TRUE(dialog.dialog.setting.beside);
+  ASSERT_EQ(dialog.dialog.lines.size(), expected.steps.size());
+  EXPECT_EQ(
+      dialog.dialog.lines[0].rfind(
+          "1. " + std::string(techniqueTitle(expected.steps[0].hint.technique, false).view()), 0),
+      0U)
+      << dialog.dialog.lines[0];
+  EXPECT_NE(dialog.dialog.footer.find("Score : " + std::to_string(expected.run.score)),
+            std::string::npos)
+      << dialog.dialog.footer;
+  EXPECT_EQ(dialog.told[0], hintSentence(expected.steps[0].hint, false).view());
+  EXPECT_EQ(game->pathPreview(), nullptr) << "closed: the board shows the game again";
+  EXPECT_EQ(encodeState(grid()).view(), before);
+  EXPECT_EQ(session.hintsTaken, hintsBefore + 1) << "the whole path counts as a hint";
 }
 
 }  // namespace

@@ -1,15 +1,24 @@
 // Tests of the hint command: the next step, every step to the end, eliminations explained,
-// wrong numbers and marks and a solved grid, and its usage errors.
+// wrong numbers and marks and a solved grid, and its usage errors; and the game's solution
+// path against it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "content/builtin_grids.h"
+#include "game/game_state.h"
+#include "game/grid.h"
+#include "game/hints.h"
+#include "game/levels.h"
+#include "game/moves.h"
+#include "shell/hint_text.h"
 #include "tool_run.h"
 #include "tools/tool.h"
 
@@ -116,6 +125,113 @@ TEST(HintCommand, BadArguments) {
     EXPECT_EQ(r.status, 2) << args.back();
     EXPECT_TRUE(r.out.empty()) << args.back();
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one error line";
+  }
+}
+
+// A built-in grid at a level and a state, loaded as the tool and the game load it.
+Grid builtinGridAt(std::string_view key, int level, std::string_view state) {
+  Grid grid;
+  grid.setfromgrivecdef(definitionTokensOf(plainLinesOf(*findBuiltinEntry(TextView(key)))));
+  runPostLoadSteps(grid);
+  setLevel(grid, level);
+  grid.prepareForPlay();
+  if (!state.empty()) {
+    EXPECT_EQ(decodeState(grid, TextView(state)), StateFit::kFits);
+    grid.prepareForPlay();
+  }
+  return grid;
+}
+
+// A line of the game's solution path, in English, as the tool writes the same hint.
+std::vector<std::string> toolLinesOf(const std::string& line) {
+  std::map<std::string, std::string> names;
+  for (int t = 0; t < techniqueCount(); ++t) {
+    const auto technique = static_cast<Technique>(t);
+    names[std::string(techniqueTitle(technique, true).view())] = techniqueName(technique);
+  }
+  std::vector<std::string> lines;
+  const std::size_t colon = line.find(": ");
+  const std::string head = line.substr(0, colon);
+  const std::string rest = line.substr(colon + 2);
+  if (head == "Wrong numbers" || head == "Wrong marks") {
+    std::istringstream cells(rest);
+    for (std::string cell; std::getline(cells, cell, ',');) {
+      if (cell.starts_with(' ')) cell.erase(0, 1);
+      if (head == "Wrong marks") {
+        lines.push_back("wrong marks cell " + cell);
+      } else {
+        const std::size_t open = cell.find(" (");
+        lines.push_back("wrong cell " + cell.substr(0, open) + " number " +
+                        cell.substr(open + 2, cell.size() - open - 3));
+      }
+    }
+    return lines;
+  }
+  const std::size_t dot = head.find(". ");
+  const std::string n = head.substr(0, dot);
+  const std::string title = head.substr(dot + 2);
+  if (const std::size_t in = rest.find(" in "); in != std::string::npos) {
+    const std::string cellAndNumber =
+        " cell " + rest.substr(in + 4) + " number " + rest.substr(0, in);
+    lines.push_back(title == "To reveal"
+                        ? "reveal " + n + cellAndNumber
+                        : "step " + n + cellAndNumber + " technique " + names.at(title));
+    return lines;
+  }
+  std::string eliminated;
+  std::istringstream cells(rest);
+  for (std::string cell; std::getline(cells, cell, ';');) {
+    if (cell.starts_with(' ')) cell.erase(0, 1);
+    const std::size_t not_ = cell.find(" not ");
+    std::istringstream numbers(cell.substr(not_ + 5));
+    for (std::string number; std::getline(numbers, number, ',');) {
+      if (number.starts_with(' ')) number.erase(0, 1);
+      eliminated += (eliminated.empty() ? "" : ",") + cell.substr(0, not_) + ":" + number;
+    }
+  }
+  lines.push_back("step " + n + " eliminate " + eliminated + " technique " + names.at(title));
+  return lines;
+}
+
+// The game's "Solution path..." lists the steps the tool follows, line for line.
+TEST(HintCommand, TheGamesSolutionPathListsTheToolsSteps) {
+  struct Case {
+    std::string_view key;
+    int level;
+    std::string_view state;
+  };
+  const Case cases[] = {
+      {"1805-9", 6, ""},
+      {"1222-65", 2, ""},
+      {"2043-12", 6, ""},
+      {"1805-9", 2, "50GGGGGGGGGGGGGGGGGGGGGGG"},  // marks that leave out the solution
+      {"1805-9", 1, "C"},                          // a wrong number
+  };
+  for (const Case& c : cases) {
+    const std::string level = std::to_string(c.level);
+    std::vector<std::string_view> args = {"hint", c.key, "--level", level, "--all"};
+    if (!c.state.empty()) args.insert(args.end(), {"--state", c.state});
+    const ToolRun tool = run(args);
+    ASSERT_EQ(tool.status, 0) << tool.err;
+    std::vector<std::string> expected = linesOf(tool.out);
+    const Grid grid = builtinGridAt(c.key, c.level, c.state);
+    const SolutionPath path = solutionPath(grid);
+    const PathTexts texts = pathTexts(grid, path, true);
+    std::vector<std::string> listed;
+    for (const std::string& line : texts.lines) {
+      for (std::string& toolLine : toolLinesOf(line))
+        listed.push_back(std::move(toolLine));
+    }
+    if (path.run.solved) {
+      ASSERT_TRUE(expected.back().starts_with("solved "));
+      EXPECT_NE(expected.back().find(" score=" + std::to_string(path.run.score) + " "),
+                std::string::npos);
+      EXPECT_NE(texts.footer.find("Score: " + std::to_string(path.run.score) + " ("),
+                std::string::npos)
+          << texts.footer;
+      expected.pop_back();
+    }
+    EXPECT_EQ(listed, expected) << c.key << " level " << c.level << " state " << c.state;
   }
 }
 

@@ -13,12 +13,12 @@ namespace qiro {
 
 // Texts are Western European code page bytes, shown as plain text.
 struct ListDialog {
-  std::string caption;
-  std::string heading;  // above the list
-  std::vector<std::string> lines;
-  std::string footer;  // under the list
+  std::string caption{};
+  std::string heading{};  // above the list
+  std::vector<std::string> lines{};
+  std::string footer{};  // under the list
   // The close button's language and where the dialog opens, as a box's.
-  BoxSetting setting;
+  BoxSetting setting{};
 };
 
 // What a line says in full, once chosen: shown under the list.

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "content/messages.h"
+#include "platform/list_dialog.h"
 #include "platform/message_box.h"
 #include "shell/best_times.h"
 #include "shell/conversation.h"
@@ -39,6 +40,8 @@ class MessageBoxes : public Conversation {
   void play(Sound sound) override { playSound(sound); }
   // An information page with OK and Cancel: true for OK.
   bool page(TextView text);
+  // A list beside the window, so that what a line shows on the board stays in sight.
+  void list(ListDialog dialog, const LineChosen& chosen);
   // The boxes that follow open beside the window rather than over it (a solved board stays
   // in sight), until set back.
   void setBesideWindow(bool beside) { beside_ = beside; }

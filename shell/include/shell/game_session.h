@@ -68,6 +68,8 @@ struct GameSession {
   // The next step a person could find on the grid in play, or the numbers that are wrong;
   // each one that tells something counts among the grid's hints.
   Hint hint();
+  // Every hint from the position in play to the end, counted as one hint when it has any.
+  SolutionPath solutionPath();
   // A hint's number placed as an ordinary move (undo takes it back); a revealed one is kept
   // among the revealed cells. An elimination gives its cells their marks less the numbers
   // ruled out, as one move that undo takes back. Other hints change nothing.

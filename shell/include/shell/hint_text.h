@@ -1,6 +1,9 @@
 // The sentence a hint shows beside the board, in the player's language.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/hints.h"
 #include "text/text.h"
 
@@ -14,5 +17,17 @@ Text hintSentence(const Hint& hint, bool english);
 Text hintOutline(const Hint& hint, bool english);
 // A technique's name and what it is, for a player who has not met it.
 Text techniqueExplanation(Technique technique, bool english);
+// A technique's name alone: "Seul nombre", "Only number".
+Text techniqueTitle(Technique technique, bool english);
+
+// The solution path as its dialog lists it: how many steps, a line a hint ("12. Only number:
+// 4 in B:AF", "13. Shared cells: B:AF not 1, 2; C:AB not 1", "14. To reveal: 5 in :AB",
+// wrong numbers and marks unnumbered), then the steps per technique and the score.
+struct PathTexts {
+  std::string heading;
+  std::vector<std::string> lines;
+  std::string footer;
+};
+PathTexts pathTexts(const Grid& grid, const SolutionPath& path, bool english);
 
 }  // namespace qiro

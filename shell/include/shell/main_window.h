@@ -12,6 +12,7 @@
 #include "game/moves.h"
 #include "platform/canvas.h"
 #include "platform/window.h"
+#include "render/board.h"
 #include "render/board_painter.h"
 #include "shell/board_buffers.h"
 #include "shell/cell_cursor.h"
@@ -38,6 +39,15 @@ constexpr int kIdPanDownArrow = 5;
 
 // The screen's resolution as the drawing contexts take it.
 constexpr int kScreenDotsPerInch = 96;
+
+// A step of the solution path on the board: the position it is found in, drawn as a hint
+// is, while the game in play stays as it was (and is what any save writes).
+struct PathPreview {
+  PathPreview(const Grid& game, const PathStep& step, int cellSize);
+  Grid grid;
+  Board board{grid};
+  Hint hint;
+};
 
 class MainWindow : public WindowEvents {
  public:
@@ -76,6 +86,8 @@ class MainWindow : public WindowEvents {
   const std::optional<Hint>& shownHint() const { return hint_; }
   const HintBubble& hintBubble() const { return hintBubble_; }
   const HexagonSelection& hexagonSelection() const { return selection_; }
+  // The step of the solution path the board shows instead of the game, while its list is open.
+  const PathPreview* pathPreview() const { return preview_.get(); }
   // The keyboard's cell, 0 before the first arrow.
   int cursorCell() const { return cursorCell_; }
   // The cursor's cell as the board shows it: none while the mouse has taken over.
@@ -178,6 +190,8 @@ class MainWindow : public WindowEvents {
   void playShownHint();
   // Any other action takes the hint away.
   void dismissHint();
+  // Every step from the position in play, in a list; the line chosen shows on the board.
+  void showSolutionPath();
   // The levels of the grid in play at a screen point, and the change to the one chosen.
   void openLevelMenu(DevicePoint screen);
   // What the window forgets of a grid that is loaded anew: the cells it pointed at.
@@ -242,6 +256,7 @@ class MainWindow : public WindowEvents {
   // The hint shows its cell, numbers and proof; else only its technique and hexagons.
   bool hintWhole_ = false;
   HintBubble hintBubble_;
+  std::unique_ptr<PathPreview> preview_;
 };
 
 }  // namespace qiro

@@ -21,10 +21,12 @@ enum OptionId : int {
   kOptionHint = 6,
   kOptionKeys = 7,
   kOptionWholeHint = 8,
+  // Not an option: every step from the position in play, in a list.
+  kOptionPath = 9,
 };
 
 // Every option, checked as the state has it, on the playing screen the way to the level
-// menu and a hint, and the keys of the game.
+// menu, a hint and the solution path, and the keys of the game.
 std::vector<MenuItem> optionsMenu(const ShellState& state);
 // The levels a grid can be played at, each item's id its level: the one in play checked, the
 // collection's own named as the grid's.

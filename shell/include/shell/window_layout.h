@@ -80,7 +80,8 @@ struct WindowLayout {
 
 // Lays the grid out (its positions are made when missing): clamps the pan offsets (in
 // hexagon sizes) and computes everything of WindowLayout from them.
-WindowLayout computeWindowLayout(const Grid& grid, const LayoutInput& in, float& offsetX, float& offsetY);
+WindowLayout computeWindowLayout(const Grid& grid, const LayoutInput& in, float& offsetX,
+                                 float& offsetY);
 
 // Where the main window goes and how large it is, in screen pixels.
 struct WindowPlacement {
