@@ -135,11 +135,14 @@ void MainWindow::leftClick(DevicePoint point) {
   if (digit >= 1) selectNumber(NumberSource::kSelector, digit);
 }
 
+bool MainWindow::refusedDuringPath() {
+  if (!preview_) return false;
+  playSound(Sound::kRefusal);  // the board shows a step of the path, not the game
+  return true;
+}
+
 void MainWindow::playAt(int cell, int n) {
-  if (preview_) {
-    playSound(Sound::kRefusal);  // the board shows a step of the path, not the game
-    return;
-  }
+  if (refusedDuringPath()) return;
   requestRedraw();
   const PlayResult result = session_.playCell(cell, n);
   switch (result.outcome) {
@@ -184,10 +187,7 @@ void MainWindow::rightClick(DevicePoint point) {
 }
 
 void MainWindow::markAt(int cell, int mark) {
-  if (preview_) {
-    playSound(Sound::kRefusal);  // the board shows a step of the path, not the game
-    return;
-  }
+  if (refusedDuringPath()) return;
   requestRedraw();
   session_.markCell(cell, mark);
 }

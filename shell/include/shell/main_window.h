@@ -159,6 +159,8 @@ class MainWindow : public WindowEvents {
   void hover(DevicePoint point);
   // What a left click on the cell does with number n, from the mouse or the keyboard.
   void playAt(int cell, int n);
+  // While a step of the solution path shows, a move is refused with its tone: true then.
+  bool refusedDuringPath();
   // What a right click on a cell does, mark 0 meaning away from every mark's place.
   void markAt(int cell, int mark);
   // The keyboard's cell cursor.
