@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "content/builtin_grids.h"
-#include "designer.h"
+#include "generator/designer.h"
 #include "game/grid.h"
 #include "game/hints.h"
 #include "game/levels.h"
@@ -156,7 +156,7 @@ Totals designed(int seeds) {
     const qiro::TextList hexagons =
         count == 37 ? qiro::patchDefinition(3) : grownBoard(count, random);
     qiro::DesignOptions options;
-    options.seed = static_cast<std::uint32_t>(seed);
+    options.seed = static_cast<std::uint64_t>(seed);
     std::string error;
     const auto design = qiro::designGrid(hexagons, options, error);
     if (!design) {

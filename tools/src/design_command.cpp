@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "arguments.h"
-#include "designer.h"
+#include "generator/designer.h"
 #include "tools/tool.h"
 
 namespace qiro {
@@ -31,7 +31,7 @@ int runDesignCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out
     err << "qiro-tool design: name the hexagons of the grid, as tokens such as X,XA,XB\n";
     return kToolUsageError;
   }
-  options.seed = static_cast<std::uint32_t>(seed);
+  options.seed = static_cast<std::uint64_t>(seed);
   options.lines = lines;
   std::string error;
   const auto design = designGrid(hexagons, options, error);

@@ -3,6 +3,7 @@
 #include "arguments.h"
 #include "content/grid_collection.h"
 #include "game/grid.h"
+#include "generator/grid_id.h"
 #include "text/tokens.h"
 #include "tools/tool.h"
 
@@ -91,7 +92,15 @@ int runLoadCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out, 
   Grid grid;
   Board board(grid);
   board.setCellSizePx(40);
-  if (!GridCollection().loadBuiltinGrid(board, args.front())) {
+  if (looksLikeGridId(args.front())) {
+    const GridIdReading reading = readGridId(args.front());
+    if (!reading.content) {
+      err << "qiro-tool load: " << gridIdErrorText(reading.error, true) << '\n';
+      return kToolUsageError;
+    }
+    grid = gridOf(*reading.content);
+    board.setCellSizePx(40);
+  } else if (!GridCollection().loadBuiltinGrid(board, args.front())) {
     err << "qiro-tool load: no built-in grid '" << args.front() << "'\n";
     return kToolUsageError;
   }

@@ -163,12 +163,15 @@ int runHintCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out, 
       return kToolFailure;
     }
     definition = definitionTokensOf(lines);
-  } else if (std::optional<BuiltinGridSource> builtin = builtinGridSource(options->key)) {
-    definition = std::move(builtin->definition);
-    ownLevel = builtin->level;
   } else {
-    err << "qiro-tool hint: no built-in grid '" << options->key << "'\n";
-    return kToolUsageError;
+    std::string error;
+    std::optional<GridSource> named = gridSource(options->key, error);
+    if (!named) {
+      err << "qiro-tool hint: " << error << '\n';
+      return kToolUsageError;
+    }
+    definition = std::move(named->definition);
+    ownLevel = named->level;
   }
   // As the game loads the grid, at its level or the one asked for, then the state.
   Grid grid;

@@ -12,6 +12,7 @@
 #include "game/grid.h"
 #include "game/levels.h"
 #include "game/moves.h"
+#include "generator/grid_id.h"
 #include "grid_source.h"
 #include "platform/app.h"
 #include "platform/canvas.h"
@@ -131,12 +132,17 @@ int runRenderCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out
     err << "qiro-tool render: --out FILE.png is required; " << kUsage << '\n';
     return kToolUsageError;
   }
-  // A lone argument that names a built-in grid is that grid, at the level it is loaded at.
+  // A lone argument that names a built-in grid or an ID is that grid, at the level it is
+  // loaded at.
   int loadLevel = 0;
   if (options.grid.size() == 1) {
-    if (std::optional<BuiltinGridSource> builtin = builtinGridSource(options.grid.front())) {
-      definition = std::move(builtin->definition);
-      loadLevel = builtin->level;
+    std::string error;
+    if (std::optional<GridSource> named = gridSource(options.grid.front(), error)) {
+      definition = std::move(named->definition);
+      loadLevel = named->level;
+    } else if (looksLikeGridId(options.grid.front())) {
+      err << "qiro-tool render: " << error << '\n';
+      return kToolUsageError;
     }
   }
 

@@ -74,13 +74,14 @@ int runSolveCommand(ToolArguments args, std::istream& /*in*/, std::ostream& out,
     }
     definition = definitionTokensOf(lines);
   } else if (args.size() == 1 && !args.front().starts_with('-')) {
-    std::optional<BuiltinGridSource> builtin = builtinGridSource(args.front());
-    if (!builtin) {
-      err << "qiro-tool solve: no built-in grid '" << args.front() << "'\n";
+    std::string error;
+    std::optional<GridSource> named = gridSource(args.front(), error);
+    if (!named) {
+      err << "qiro-tool solve: " << error << '\n';
       return kToolUsageError;
     }
     // Every level is solved below, so the grid's own level is not needed.
-    definition = std::move(builtin->definition);
+    definition = std::move(named->definition);
   } else {
     err << "usage: qiro-tool solve [--work MILLIONS] KEY | --file FILE | --tokens TOKEN...\n";
     return kToolUsageError;

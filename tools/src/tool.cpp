@@ -31,6 +31,7 @@ constexpr std::array kCommands = {
     Command{"layout", runLayoutCommand},
     Command{"cursors", runCursorsCommand},
     Command{"hint", runHintCommand},
+    Command{"generate", runGenerateCommand},
 };
 // clang-format on
 
@@ -40,7 +41,7 @@ int runTool(ToolArguments args, std::istream& in, std::ostream& out, std::ostrea
   if (args.empty()) {
     err << "usage: qiro-tool COMMAND [ARGUMENTS...]; commands: grid, play, render, design, solve, "
            "scramble, unscramble, collection, load, message, page, prefs, toolbar, layout, "
-           "cursors, hint\n";
+           "cursors, hint, generate\n";
     return kToolUsageError;
   }
   for (const Command& command : kCommands) {

@@ -95,4 +95,11 @@ int runCursorsCommand(ToolArguments args, std::istream& in, std::ostream& out, s
 // hint has nothing to place); wrong numbers end it at once.
 int runHintCommand(ToolArguments args, std::istream& in, std::ostream& out, std::ostream& err);
 
+// qiro-tool generate [--shape S] [--size N[xM]] [--difficulty D] [--seed S] [--count K]
+// [--tokens]: K new grids from seeds S, S + 1..., a line each: "grid ID shape SHAPE size
+// SIZE hexagons H cells C level L grade G score S", with --tokens followed by "tokens
+// TOKEN,TOKEN,..." (the grid's definition tokens).
+int runGenerateCommand(ToolArguments args, std::istream& in, std::ostream& out,
+                       std::ostream& err);
+
 }  // namespace qiro

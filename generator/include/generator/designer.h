@@ -13,7 +13,7 @@
 namespace qiro {
 
 struct DesignOptions {
-  std::uint32_t seed = 1;
+  std::uint64_t seed = 1;
   bool levelSeven = false;  // also give a harder set of givens at 120
   int lines = 0;            // exactly this many definition lines; 0 for as few as fit
   int width = 151;          // the longest a definition line may be
@@ -31,6 +31,11 @@ std::vector<int> designThresholds(bool levelSeven);
 // Designs the grid of the hexagon tokens; nothing and an error line when it cannot.
 std::optional<Design> designGrid(const TextList& hexagons, const DesignOptions& options,
                                  std::string& error);
+
+// The definition tokens of a grid's cells as a reader takes them from definition lines:
+// each cell's token with its "%" percentage (none for a cell never given), in cell order.
+TextList cellTokens(const Grid& grid, const std::vector<int>& solution,
+                    const std::vector<int>& clues);
 
 // Lays tokens out as definition lines of at most width characters: the hexagons, then
 // the cells grouped under "%" clue tokens, in exactly `lines` lines when that is above 0.

@@ -1,13 +1,13 @@
 // The grid designer: random solutions, clue percentages by level, definition lines.
-#include "designer.h"
+#include "generator/designer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <random>
 
 #include "game/levels.h"
 #include "game/solver.h"
+#include "generator/random.h"
 #include "hexagon/labels.h"
 
 namespace qiro {
@@ -22,7 +22,7 @@ std::size_t at(int cell) {
 constexpr double kExtraShare[] = {0.06, 0.12, 0.20, 0.28, 0.36};
 
 // Fills the empty cells of values at random, keeping the rule; false when impossible.
-bool fillRandomly(const Puzzle& puzzle, std::vector<int>& values, std::mt19937& rng) {
+bool fillRandomly(const Puzzle& puzzle, std::vector<int>& values, Random& rng) {
   int best = 0;
   NumberSet bestFree = 0;
   int fewest = kHighestNumber + 1;
@@ -40,8 +40,8 @@ bool fillRandomly(const Puzzle& puzzle, std::vector<int>& values, std::mt19937& 
     }
   }
   if (best == 0) return true;
-  std::array<int, kHighestNumber> order{1, 2, 3, 4, 5, 6};
-  std::shuffle(order.begin(), order.end(), rng);
+  std::vector<int> order{1, 2, 3, 4, 5, 6};
+  rng.shuffle(order);
   for (int n : order) {
     if (!hasNumber(bestFree, n)) continue;
     values[at(best)] = n;
@@ -70,12 +70,12 @@ int givenCount(const std::vector<int>& givens) {
 
 // Adds randomly chosen cells of the solution to givens until `target` are given.
 void addGivens(std::vector<int>& givens, const std::vector<int>& solution, int target,
-               std::mt19937& rng) {
+               Random& rng) {
   std::vector<int> open;
   for (int c = 1; c < static_cast<int>(givens.size()); ++c) {
     if (givens[at(c)] == 0) open.push_back(c);
   }
-  std::shuffle(open.begin(), open.end(), rng);
+  rng.shuffle(open);
   for (int c : open) {
     if (givenCount(givens) >= target) break;
     givens[at(c)] = solution[at(c)];
@@ -151,7 +151,7 @@ std::optional<Design> designGrid(const TextList& hexagons, const DesignOptions& 
     error = "no cells: name at least one hexagon";
     return std::nullopt;
   }
-  std::mt19937 rng(options.seed);
+  Random rng(options.seed);
   const Puzzle base = puzzleOf(grid, std::vector<int>(at(n) + 1, 0));
 
   Design design;
@@ -165,7 +165,7 @@ std::optional<Design> designGrid(const TextList& hexagons, const DesignOptions& 
   std::vector<int> givens = design.solution;
   std::vector<int> order(at(n));
   std::iota(order.begin(), order.end(), 1);
-  std::shuffle(order.begin(), order.end(), rng);
+  rng.shuffle(order);
   for (int c : order) {
     const int kept = givens[at(c)];
     givens[at(c)] = 0;
@@ -202,6 +202,16 @@ std::optional<Design> designGrid(const TextList& hexagons, const DesignOptions& 
   }
   design.lines = *lines;
   return design;
+}
+
+TextList cellTokens(const Grid& grid, const std::vector<int>& solution,
+                    const std::vector<int>& clues) {
+  TextList tokens;
+  for (int c = 1; c <= grid.cellCount(); ++c) {
+    const std::string token = cellToken(grid.cellList().item(c), solution[at(c)]);
+    tokens.append(clues[at(c)] == 0 ? token : token + "%" + std::to_string(clues[at(c)]));
+  }
+  return tokens;
 }
 
 std::optional<std::vector<std::string>> layOutLines(const Grid& grid, const Design& design,
