@@ -7,7 +7,7 @@ out=${1:?usage: fuzz/make-seeds.sh OUTDIR}
 src=$(cd "$(dirname "$0")/.." && pwd)
 grids=$(ls "$src"/content/grids/*-*.txt)
 
-for t in grid_definition game_state preferences unscramble hex_label; do
+for t in grid_definition game_state preferences unscramble hex_label grid_id; do
   rm -rf "$out/$t"
   mkdir -p "$out/$t"
 done
@@ -57,3 +57,9 @@ for token in $(cat $grids | tr ',' '\n' | sort -u | head -n 200) "B:BC" "E:EF" "
   k=$((k + 1))
   printf '%s' "$token" > "$out/hex_label/token-$k"
 done
+
+# Grid IDs: two the generator made, one cut short and one of a later version.
+printf '%s' "Q1CCfBREeTjPECDBMOfREhMCNPNduh" > "$out/grid_id/triangle"
+printf '%s' "Q1GG457__vPPARurCESfCktRBCFFBDQOnADPcQYBOFMBCEVFQrYFlCPejQBnCDCAFfEADcBVAONRVCiBSFAnCFDCBuFlEMCMhFDgEBPAFBAvs-H" > "$out/grid_id/hexagon"
+printf '%s' "Q1GG457__vPPARurCESfCktRBCFFBDQOnADPcQYB" > "$out/grid_id/cut"
+printf '%s' "Q2GG457__vPPARurCESfCktRBCFFBDQOnADPcQYBOFMBCEVFQrYFlCPejQBnCDCAFfEADcBVAONRVCiBSFAnCFDCBuFlEMCMhFDgEBPAFBAvs-H" > "$out/grid_id/later"

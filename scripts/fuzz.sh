@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 dir=${QIRO_FUZZ_BUILD:-build-fuzz}
 jobs=$(nproc 2>/dev/null || echo 2)
-targets=(grid_definition game_state preferences unscramble hex_label)
+targets=(grid_definition game_state preferences unscramble hex_label grid_id)
 
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DQIRO_FUZZ=ON -DQIRO_TESTS=OFF -DQIRO_BENCHMARKS=OFF >/dev/null

@@ -177,8 +177,9 @@ GridIdReading readGridId(std::string_view id) {
   const std::string_view body = id.substr(0, id.size() - kCheckLength);
   if (checkOf(body) != id.substr(body.size())) return refused(GridIdError::kAltered);
   if (hexagons.empty() || !connected(hexagons)) return refused(GridIdError::kBadBoard);
-  // Bits past the last row stay clear in a written ID.
-  if (boxOf(hexagons).width != width || boxOf(hexagons).height != height)
+  // A written ID's box is the board's own, and the bits past its last row are clear.
+  const int lastBits = valueOf(rest[boardLength - 1]) >> ((bitCount - 1) % kBitsPerCharacter + 1);
+  if (boxOf(hexagons).width != width || boxOf(hexagons).height != height || lastBits != 0)
     return refused(GridIdError::kBadBoard);
 
   GridContent content{.hexagons = canonicalBoard(hexagons),
