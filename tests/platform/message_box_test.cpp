@@ -1,5 +1,5 @@
 // Tests of message boxes: the dialogs built from the flags, and the answering hook; and of
-// the list dialog.
+// the list dialog, forms, progress boxes and the clipboard.
 #include "platform/message_box.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -24,6 +26,7 @@
 
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/form_dialog.h"
 #include "platform/list_dialog.h"
 #include "platform/screen.h"
 #include "platform/test_driver.h"
@@ -285,9 +288,6 @@ TEST(MessageBox, ClosingTheBoxAnswersItsCancelOrNoButton) {
   EXPECT_EQ(showAndAct("!", "c", kSystemModal | kBoxOk, seen, close), kAnswerOk);
 }
 
-}  // namespace
-}  // namespace qiro
-
 namespace qiro {
 namespace {
 
@@ -371,7 +371,6 @@ TEST(MessageBox, LetsTheWindowPaintTickAndTakeClicksAndCommandsWhileOpen) {
   EXPECT_FALSE(asking.events.only("paint").empty());
 }
 
-
 // The list dialog on screen, if any.
 QDialog* openListDialog() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -439,6 +438,104 @@ TEST(ListDialogHook, ChoosesTheQueuedLinesInTurnWhileTheDialogIsOpen) {
   EXPECT_EQ(seenWhileChosen, std::vector<int>{2});
   EXPECT_EQ(lastChosen, 0);
   EXPECT_TRUE(answers.shown()[1].told.empty()) << "the choices went to the first dialog";
+}
+
+}  // namespace
+}  // namespace qiro
+
+// The dialog on screen with a form or a progress bar, if any.
+template <typename Child>
+QDialog* openDialogWith() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<QDialog*>(widget);
+    if (dialog != nullptr && dialog->isVisible() && dialog->findChild<Child*>() != nullptr)
+      return dialog;
+  }
+  return nullptr;
+}
+
+TEST(FormDialog, AnsweredWithTheKeyboardEachChangeToldAndTheOthersFollowing) {
+  ensureApplication();
+  const Form form{
+      .caption = "Nouvelle grille",
+      .fields =
+          {{.kind = FormField::Kind::kChoice, .label = "Forme", .options = {"a", "b"}},
+           {.kind = FormField::Kind::kNumber, .label = "Taille", .value = 2, .low = 1, .high = 4}},
+      .setting = {.language = BoxLanguage::kFrench}};
+  // Choosing "b" widens the size's range and moves it to its top.
+  const FormChanged changed = [](std::vector<FormField>& fields, int field) {
+    if (field != 0) return;
+    fields[1].high = fields[0].value == 1 ? 8 : 4;
+    fields[1].value = fields[1].high;
+  };
+  QString cancel;
+  QTimer::singleShot(0, [&] {
+    QDialog* box = openDialogWith<QSpinBox>();
+    ASSERT_NE(box, nullptr);
+    waitFor([&] { return box->isActiveWindow(); });
+    cancel = box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
+    typeKey(Qt::Key_Down);  // the list has the keyboard first
+    typeKey(Qt::Key_Tab);
+    typeKey(Qt::Key_Down);
+    typeKey(Qt::Key_Return, "\r");
+  });
+  const std::optional<std::vector<FormField>> answer = formDialog(form, changed);
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ((*answer)[0].value, 1);
+  EXPECT_EQ((*answer)[1].high, 8);
+  EXPECT_EQ((*answer)[1].value, 7);
+  EXPECT_EQ(cancel, "Annuler");
+
+  QTimer::singleShot(0, [&] {
+    QDialog* box = openDialogWith<QSpinBox>();
+    ASSERT_NE(box, nullptr);
+    waitFor([&] { return box->isActiveWindow(); });
+    typeKey(Qt::Key_Escape);
+  });
+  EXPECT_FALSE(formDialog(form, changed).has_value());
+}
+
+TEST(ProgressBox, WaitsForTheWorkOrItsCancel) {
+  ensureApplication();
+  bool finished = false;
+  QTimer::singleShot(50, [&] { finished = true; });
+  EXPECT_TRUE(waitWithProgress("Calcul", "c", [&] { return finished; }));
+  QTimer::singleShot(0, [&] {
+    QDialog* box = openDialogWith<QProgressBar>();
+    ASSERT_NE(box, nullptr);
+    waitFor([&] { return box->isActiveWindow(); });
+    typeKey(Qt::Key_Escape);
+  });
+  EXPECT_FALSE(waitWithProgress("Calcul", "c", [] { return false; }));
+}
+
+TEST(Clipboard, KeepsCodePageText) {
+  setClipboardText("Grille \xE9t\xE9 Q1-_");
+  EXPECT_EQ(clipboardText(), "Grille \xE9t\xE9 Q1-_");
+}
+
+TEST(FormAndProgressHooks, FillFormsAndWaitOrCancel) {
+  FormAnswers forms;
+  forms.queue([](const std::vector<FormField>& fields, const FormAnswers::Set& set) {
+    EXPECT_EQ(fields.size(), 1U);
+    set(0, 0, "Q1abc");
+    return true;
+  });
+  int told = 0;
+  const Form form{.fields = {{.kind = FormField::Kind::kText, .label = "ID"}}};
+  const auto answer = formDialog(form, [&](std::vector<FormField>&, int) { ++told; });
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ((*answer)[0].text, "Q1abc");
+  EXPECT_EQ(told, 1);
+  EXPECT_FALSE(formDialog(form).has_value()) << "no filler left: cancelled";
+  EXPECT_EQ(forms.shown().size(), 2U);
+
+  ProgressAnswers progress;
+  progress.queueCancel();
+  EXPECT_FALSE(waitWithProgress("a", "c", [] { return false; }));
+  int polls = 0;
+  EXPECT_TRUE(waitWithProgress("b", "c", [&] { return ++polls > 2; }));
+  EXPECT_EQ(progress.shown(), (std::vector<std::string>{"a", "b"}));
 }
 
 }  // namespace
