@@ -7,6 +7,8 @@
 
 #include "game/game_state.h"
 #include "game/levels.h"
+#include "game/moves.h"
+#include "generator/grid_id.h"
 #include "shell/cell_size.h"
 #include "shell/dialogs.h"
 #include "text/expects.h"
@@ -22,6 +24,15 @@ PreferencesLoad GameSession::readPreferences(TextView path) {
 }
 
 PreferencesSave GameSession::save() {
+  if (playingGenerated()) {
+    GeneratedGame& game = state.generatedGames.front();
+    game.state = std::string(encodeState(grid).view());
+    game.hints = hintsTaken;
+    game.solved = grid.allFilled();  // every number placed keeps the rule: the solution
+    savedState_ = Text(TextView(game.state));
+    savedGameMended_ = false;
+    return file.save(state, stopwatches);
+  }
   // A grid only looked at keeps the saved game it was loaded from, so that it yields to
   // moves another game saved meanwhile.
   Text now = encodeState(grid);
@@ -36,11 +47,51 @@ PreferencesSave GameSession::save() {
   return file.save(state, stopwatches);
 }
 
+GridLoad GameSession::loadGenerated(GeneratedGame game) {
+  const GridIdReading reading = readGridId(game.id);
+  if (!reading.content) return GridLoad::kNoSuchGrid;
+  if (state.currentGridNumber >= 1 && state.currentGridNumber <= kBuiltinGridCount)
+    state.lastBuiltinGrid = state.currentGridNumber;
+  board.setKey(TextView(game.id));
+  board.definitionTokens() = definitionTokens(*reading.content);
+  GridCollection::prepareLoadedGrid(board);
+  const std::vector<int> levels = playableLevels(grid);
+  if (std::ranges::find(levels, game.level) == levels.end()) game.level = kMinLevel;
+  setLevel(grid, game.level);
+  runPostLoadSteps(grid);
+  state.currentGridNumber = kGeneratedGridNumber;
+  state.layoutValid = false;
+  if (game.state.empty()) {
+    qiro::returnToGiven(grid);
+    clearAllMarks(grid);
+  }
+  const StateFit fit = decodeState(grid, TextView(game.state));
+  grid.prepareForPlay();
+  history.clearHistory();
+  revealedCells.clear();
+  hintsTaken = game.hints;
+  savedState_ = encodeState(grid);
+  savedGameMended_ = !game.state.empty() && fit != StateFit::kFits;
+  // A grid played for the first time is saved as its fresh game.
+  if (game.state.empty()) game.state = std::string(savedState_.view());
+  Stopwatch& stopwatch = stopwatches.of(kGeneratedGridNumber);
+  stopwatch.reset();
+  stopwatch.addSeconds(game.seconds);
+  gradesOf_ = 0;
+  keepGeneratedGame(state.generatedGames, std::move(game));
+  return savedGameMended_ ? GridLoad::kSavedGameMended : GridLoad::kLoaded;
+}
+
 GridLoad GameSession::loadGrid(int n) {
+  if (n == kGeneratedGridNumber) {
+    return state.generatedGames.empty() ? GridLoad::kNoSuchGrid
+                                        : loadGenerated(state.generatedGames.front());
+  }
   int level = levelOf(n);
   if (!collection.loadBuiltinGrid(board, collection.catalogueKey(n), level))
     return GridLoad::kNoSuchGrid;
   state.currentGridNumber = n;
+  state.lastBuiltinGrid = n;
   const std::vector<int> levels = playableLevels(grid);
   if (std::ranges::find(levels, level) == levels.end()) {
     // A file edited by hand, or a level a later collection no longer allows.
@@ -76,6 +127,8 @@ GridLoad GameSession::loadGrid(int n) {
 }
 
 int GameSession::levelOf(int n) const {
+  if (n == kGeneratedGridNumber)
+    return state.generatedGames.empty() ? 0 : state.generatedGames.front().level;
   if (n < 1 || n > kBuiltinGridCount) return 0;
   const int chosen = state.gridLevels[n - 1];
   return chosen != 0 ? chosen : collection.catalogueLevel(n);

@@ -72,8 +72,8 @@ bool isUserLine(TextView line) {
 // The keys of the lines the game writes; "gv", "tps", "hnt", "lvl" and "best" are followed by
 // a grid number.
 constexpr const char* kFixedKeys[] = {
-    "ver=",  "lng=",  "gri=",  "tca=",  "top=",  "left=", "vcr=", "cmpd=",
-    "chro=", "cviz=", "htnt=", "clsh=", "cand=", "clmk=", "usr=", "usr ="};
+    "ver=",  "lng=",  "gri=",  "tca=",  "top=",  "left=", "vcr=",  "cmpd=", "chro=",
+    "cviz=", "htnt=", "clsh=", "cand=", "clmk=", "usr=",  "usr =", "genp="};
 constexpr const char* kGridKeys[] = {"gv", "tps", "hnt", "lvl", "best"};
 
 bool isGameLine(TextView line) {
@@ -248,6 +248,8 @@ PreferencesRecord recordOf(const TextList& fileLines, const PreferencesRecord& s
     record.gridLevels[n - 1] = level >= kMinLevel && level <= kMaxLevel ? level : 0;
   }
   record.bestTimes = bestTimesOf(lines);
+  record.generated = generatedGamesOf(fileLines);
+  record.generatedInPlay = getInteger(lines, "genp") != 0 && !record.generated.empty();
   return record;
 }
 
@@ -291,6 +293,13 @@ PreferencesRecord recordOf(const ShellState& state, GridStopwatches& stopwatches
   record.hints = state.gridHints;
   for (int n = 1; n <= kBuiltinGridCount; ++n)
     record.seconds[n - 1] = stopwatches.of(n).elapsedSeconds();
+  record.generated = state.generatedGames;
+  record.generatedInPlay =
+      state.currentGridNumber == kGeneratedGridNumber && !record.generated.empty();
+  if (record.generatedInPlay) {
+    record.currentGridNumber = state.lastBuiltinGrid;
+    record.generated.front().seconds = stopwatches.of(kGeneratedGridNumber).elapsedSeconds();
+  }
   return record;
 }
 
@@ -307,6 +316,12 @@ void applyRecord(ShellState& state, GridStopwatches& stopwatches, const Preferen
   if (record.everyGrid) {
     for (int n = 1; n <= kBuiltinGridCount; ++n)
       setGridTime(stopwatches, n, record.seconds[n - 1]);
+  }
+  state.generatedGames = record.generated;
+  state.lastBuiltinGrid = record.currentGridNumber;
+  if (record.generatedInPlay) {
+    state.currentGridNumber = kGeneratedGridNumber;
+    setGridTime(stopwatches, kGeneratedGridNumber, record.generated.front().seconds);
   }
 }
 
@@ -399,6 +414,9 @@ PreferencesRecord merge(const PreferencesRecord& mine, const PreferencesRecord& 
   merged.userLines = userLinesOfBoth(mine.userLines, now.userLines);
   // A best time is a record: another game's or a rewrite that dropped them never loses one.
   merged.bestTimes = fasterOf(mine.bestTimes, now.bestTimes);
+  merged.generated = mergeGeneratedGames(mine.generated, base.generated, now.generated);
+  // The generated grid in play stays first: it is this game's, whatever the file says.
+  if (mine.generatedInPlay) keepGeneratedGame(merged.generated, mine.generated.front());
 
   // Every built-in grid, even one neither side lists, may have its level changed.
   const int grids = std::max({mine.states.count(), now.states.count(), kBuiltinGridCount});
@@ -500,6 +518,9 @@ TextList preferencesLines(const PreferencesRecord& record) {
       lines.append(std::move(line));
     }
   }
+  // Only once a generated grid was played: a file without them stays as it was.
+  if (record.generatedInPlay) setValue(lines, "genp", "1");
+  appendGeneratedLines(lines, record.generated);
   lines.appendAllFrom(record.userLines);
   return lines;
 }
@@ -631,6 +652,7 @@ PreferencesSave PreferencesFile::save(ShellState& state, GridStopwatches& stopwa
   }
   state.userLines = written.userLines;
   state.bestTimes = written.bestTimes;
+  state.generatedGames = written.generated;
   base_ = recordOf(state, stopwatches);
   return result;
 }

@@ -101,6 +101,7 @@ Stopwatch& GridStopwatches::of(int gridNumber) {
   if (gridNumber >= 1 && gridNumber <= kGridStopwatchCount) {
     return grids_[static_cast<std::size_t>(gridNumber - 1)];
   }
+  if (gridNumber == kGeneratedGridNumber) return generated_;
   spare_.reset();
   return spare_;
 }
@@ -108,7 +109,7 @@ Stopwatch& GridStopwatches::of(int gridNumber) {
 void updateChronometers(GridStopwatches& stopwatches, const ChronoInputs& inputs) {
   const bool mayRun =
       inputs.chronoEnabled && inputs.runPermitted && !inputs.dialogPause && !inputs.gridFilled;
-  for (int i = 1; i <= kGridStopwatchCount; ++i) {
+  for (int i = 1; i <= kGeneratedGridNumber; ++i) {
     Stopwatch& stopwatch = stopwatches.of(i);
     if (mayRun && i == inputs.currentGridNumber) {
       if (!stopwatch.running()) stopwatch.start();

@@ -47,6 +47,12 @@ struct GameSession {
   // afresh (given numbers, no marks), and the history is emptied. Changes nothing when n
   // names no grid. A level the grid cannot be played at gives way to the collection's.
   GridLoad loadGrid(int n);
+  // Loads a generated grid from what is kept of it (its ID, level, saved game, time and
+  // hints): it becomes the grid in play and the first of the generated games. A game whose
+  // ID is not sound changes nothing (kNoSuchGrid). Grid number kGeneratedGridNumber loads
+  // the first of the generated games.
+  GridLoad loadGenerated(GeneratedGame game);
+  bool playingGenerated() const { return state.currentGridNumber == kGeneratedGridNumber; }
   // The level grid n is played at: the player's choice, else the collection's; 0 for no grid.
   int levelOf(int n) const;
   // Whether grid n has a best time at the level it is played at.

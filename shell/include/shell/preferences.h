@@ -13,6 +13,7 @@
 
 #include "content/grid_collection.h"
 #include "shell/best_times.h"
+#include "shell/generated_games.h"
 #include "shell/shell_state.h"
 #include "sys/whole_file.h"
 #include "text/text.h"
@@ -57,6 +58,10 @@ struct PreferencesRecord {
   std::array<bool, kBuiltinGridCount> levelLines{};
   BestTimes bestTimes;
   TextList userLines;
+  // The generated grids played, the last first, and whether the first is the grid in play
+  // (currentGridNumber then names the built-in grid an earlier version would load).
+  std::vector<GeneratedGame> generated;
+  bool generatedInPlay = false;
 };
 
 // What reading the file found.

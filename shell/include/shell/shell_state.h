@@ -4,6 +4,7 @@
 #include <array>
 
 #include "shell/best_times.h"
+#include "shell/generated_games.h"
 #include "shell/shell_figures.h"
 #include "text/text.h"
 #include "text/text_list.h"
@@ -47,6 +48,11 @@ struct ShellState {
   std::array<int, kBuiltinGridCount> gridHints{};
   // The best time of each grid at each level it was solved at.
   BestTimes bestTimes;
+  // The generated grids played, the last first. While one is in play, currentGridNumber is
+  // kGeneratedGridNumber and the grid is the first of them.
+  std::vector<GeneratedGame> generatedGames;
+  // The built-in grid loaded last: the file's grid in play while a generated one is.
+  int lastBuiltinGrid = 1;
   // The "usr=" lines of the preferences file, kept verbatim and written back last.
   TextList userLines;
   // The window layout and board region are current.

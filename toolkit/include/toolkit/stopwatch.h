@@ -58,18 +58,22 @@ class Stopwatch {
 
 // One stopwatch per built-in grid, numbered 1 to kGridStopwatchCount.
 inline constexpr int kGridStopwatchCount = 5;
+// The number of a generated grid in play, whose stopwatch follows the built-in grids'.
+inline constexpr int kGeneratedGridNumber = kGridStopwatchCount + 1;
 
-// A game's stopwatches, one per built-in grid.
+// A game's stopwatches, one per built-in grid and one for a generated grid in play.
 class GridStopwatches {
  public:
-  // The stopwatch of a grid number. A number outside 1 to kGridStopwatchCount gives a spare
+  // The stopwatch of a grid number. A number outside 1 to kGeneratedGridNumber gives a spare
   // stopwatch, reset at every such request, so a wrong number never touches a grid's time.
   Stopwatch& of(int gridNumber);
+  // The built-in grids' stopwatches.
   auto begin() { return grids_.begin(); }
   auto end() { return grids_.end(); }
 
  private:
   std::array<Stopwatch, kGridStopwatchCount> grids_;
+  Stopwatch generated_;
   Stopwatch spare_;
 };
 

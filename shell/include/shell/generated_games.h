@@ -1,0 +1,56 @@
+// The generated grids a player has played: what the game keeps of each between runs (its
+// ID, its saved game, time, level and hints), the last played first.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "text/text.h"
+#include "text/text_list.h"
+
+namespace qiro {
+
+// How many generated grids the file keeps.
+constexpr int kKeptGeneratedGames = 20;
+
+struct GeneratedGame {
+  std::string id;
+  std::string board;  // shape and size, as the tool names them: "hexagon 3", "parallelogram 4x5"
+  int grade = 0;      // the Difficulty it was made for
+  int level = 1;
+  std::string state;  // its saved game, as a built-in grid's
+  std::int32_t seconds = 0;
+  int hints = 0;
+  bool solved = false;
+  friend bool operator==(const GeneratedGame&, const GeneratedGame&) = default;
+  // The same game, whatever its time.
+  bool sameGame(const GeneratedGame& other) const {
+    return state == other.state && level == other.level && hints == other.hints &&
+           solved == other.solved;
+  }
+};
+
+// Puts game first in games, in place of any with its ID, keeping at most kKeptGeneratedGames.
+void keepGeneratedGame(std::vector<GeneratedGame>& games, GeneratedGame game);
+
+// The file's lines of the games: "gen1=ID;BOARD;GRADE;LEVEL;SECONDS;HINTS;SOLVED;STATE", the
+// last played first; none for no game.
+void appendGeneratedLines(TextList& lines, const std::vector<GeneratedGame>& games);
+// The games the file's lines hold, in their order; a line that does not read as one is left
+// out.
+std::vector<GeneratedGame> generatedGamesOf(const TextList& lines);
+// Whether a line is one of those.
+bool isGeneratedLine(TextView line);
+
+// The games as a save writes them: this game's changes since base win, the file's (now)
+// where this game changed nothing, the last played first.
+std::vector<GeneratedGame> mergeGeneratedGames(const std::vector<GeneratedGame>& mine,
+                                               const std::vector<GeneratedGame>& base,
+                                               const std::vector<GeneratedGame>& now);
+
+// "hexagon 3, medium" in the player's language, for menus and tooltips.
+std::string generatedGameTitle(const GeneratedGame& game, bool english);
+
+}  // namespace qiro

@@ -1,0 +1,152 @@
+// Generated grids between runs: their file lines, their merge, their titles.
+#include "shell/generated_games.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string_view>
+
+#include "shell/options_menu.h"
+
+namespace qiro {
+
+namespace {
+
+constexpr std::string_view kKey = "gen";
+constexpr char kSeparator = ';';
+constexpr int kFields = 8;
+
+std::optional<int> numberIn(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+  return value;
+}
+
+// The line's value after "genN=", or nothing.
+std::optional<std::string_view> valueOf(std::string_view line) {
+  if (!line.starts_with(kKey)) return std::nullopt;
+  line.remove_prefix(kKey.size());
+  const std::size_t equals = line.find('=');
+  if (equals == 0 || equals == std::string_view::npos) return std::nullopt;
+  if (!numberIn(line.substr(0, equals))) return std::nullopt;
+  return line.substr(equals + 1);
+}
+
+std::optional<GeneratedGame> gameOf(std::string_view value) {
+  std::array<std::string_view, kFields> fields;
+  for (int i = 0; i < kFields; ++i) {
+    const std::size_t end = i + 1 < kFields ? value.find(kSeparator) : value.size();
+    if (end == std::string_view::npos) return std::nullopt;
+    fields[static_cast<std::size_t>(i)] = value.substr(0, end);
+    value.remove_prefix(std::min(value.size(), end + 1));
+  }
+  const std::optional<int> grade = numberIn(fields[2]);
+  const std::optional<int> level = numberIn(fields[3]);
+  const std::optional<int> seconds = numberIn(fields[4]);
+  const std::optional<int> hints = numberIn(fields[5]);
+  const std::optional<int> solved = numberIn(fields[6]);
+  if (fields[0].empty() || !grade || *grade > 3 || !level || *level < 1 || *level > 7 || !seconds ||
+      !hints || !solved)
+    return std::nullopt;
+  return GeneratedGame{.id = std::string(fields[0]),
+                       .board = std::string(fields[1]),
+                       .grade = *grade,
+                       .level = *level,
+                       .state = std::string(fields[7]),
+                       .seconds = *seconds,
+                       .hints = *hints,
+                       .solved = *solved != 0};
+}
+
+const GeneratedGame* find(const std::vector<GeneratedGame>& games, const std::string& id) {
+  const auto found = std::ranges::find(games, id, &GeneratedGame::id);
+  return found == games.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+void keepGeneratedGame(std::vector<GeneratedGame>& games, GeneratedGame game) {
+  std::erase_if(games, [&](const GeneratedGame& g) { return g.id == game.id; });
+  games.insert(games.begin(), std::move(game));
+  if (std::ssize(games) > kKeptGeneratedGames) games.resize(kKeptGeneratedGames);
+}
+
+void appendGeneratedLines(TextList& lines, const std::vector<GeneratedGame>& games) {
+  int n = 0;
+  for (const GeneratedGame& g : games) {
+    std::string line = std::string(kKey) + std::to_string(++n) + "=";
+    for (const std::string& field :
+         {g.id, g.board, std::to_string(g.grade), std::to_string(g.level),
+          std::to_string(g.seconds), std::to_string(g.hints), std::string(g.solved ? "1" : "0")})
+      line += field + kSeparator;
+    lines.append(Text::fromBytes(line + g.state));
+  }
+}
+
+std::vector<GeneratedGame> generatedGamesOf(const TextList& lines) {
+  // By their number, whatever order the lines stand in.
+  std::vector<std::pair<int, GeneratedGame>> numbered;
+  for (const Text& line : lines) {
+    const std::optional<std::string_view> value = valueOf(line.view());
+    if (!value) continue;
+    const std::string_view key = line.view().substr(kKey.size());
+    const std::optional<GeneratedGame> game = gameOf(*value);
+    if (game) numbered.emplace_back(*numberIn(key.substr(0, key.find('='))), *game);
+  }
+  std::ranges::stable_sort(numbered, {}, &std::pair<int, GeneratedGame>::first);
+  std::vector<GeneratedGame> games;
+  for (auto& [n, game] : numbered) {
+    if (find(games, game.id) == nullptr && std::ssize(games) < kKeptGeneratedGames)
+      games.push_back(std::move(game));
+  }
+  return games;
+}
+
+bool isGeneratedLine(TextView line) {
+  return valueOf(line.view()).has_value();
+}
+
+std::vector<GeneratedGame> mergeGeneratedGames(const std::vector<GeneratedGame>& mine,
+                                               const std::vector<GeneratedGame>& base,
+                                               const std::vector<GeneratedGame>& now) {
+  std::vector<GeneratedGame> merged;
+  const auto add = [&merged](const GeneratedGame& game) {
+    if (find(merged, game.id) == nullptr) merged.push_back(game);
+  };
+  // Games this game played since its last read or save come first: they are the latest.
+  for (const GeneratedGame& game : mine) {
+    const GeneratedGame* before = find(base, game.id);
+    if (before == nullptr || !game.sameGame(*before) || game.seconds != before->seconds) add(game);
+  }
+  // Then the file's, as another game left them, and what this game kept that the file lost.
+  for (const GeneratedGame& game : now)
+    add(game);
+  for (const GeneratedGame& game : mine)
+    add(game);
+  if (std::ssize(merged) > kKeptGeneratedGames) merged.resize(kKeptGeneratedGames);
+  return merged;
+}
+
+std::string generatedGameTitle(const GeneratedGame& game, bool english) {
+  std::string board = game.board;
+  if (!english) {
+    // The shapes' names in French; the sizes as they are.
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kFrench = {{
+        {"hexagon", "hexagone"},
+        {"triangle", "triangle"},
+        {"parallelogram", "parall\xE9logramme"},
+        {"ring", "anneau"},
+        {"blob", "\xEEle"},
+    }};
+    for (const auto& [name, french] : kFrench) {
+      if (board.starts_with(name)) {
+        board = std::string(french) + board.substr(name.size());
+        break;
+      }
+    }
+  }
+  return board + ", " + gradeWordOf(static_cast<Difficulty>(game.grade), english);
+}
+
+}  // namespace qiro
