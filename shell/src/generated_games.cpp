@@ -66,6 +66,13 @@ const GeneratedGame* find(const std::vector<GeneratedGame>& games, const std::st
 
 }  // namespace
 
+GeneratedGame newGeneratedGame(const GeneratedGrid& grid, const GenerateRequest& request) {
+  return {.id = grid.id,
+          .board = std::string(shapeName(request.board.shape)) + " " + sizeText(request.board),
+          .grade = static_cast<int>(request.difficulty),
+          .level = grid.level};
+}
+
 void keepGeneratedGame(std::vector<GeneratedGame>& games, GeneratedGame game) {
   std::erase_if(games, [&](const GeneratedGame& g) { return g.id == game.id; });
   games.insert(games.begin(), std::move(game));

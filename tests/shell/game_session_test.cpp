@@ -18,8 +18,10 @@
 #include "game/game_state.h"
 #include "game/hints.h"
 #include "game/levels.h"
+#include "generator/generator.h"
 #include "platform/clock.h"
 #include "shell/dialogs.h"
+#include "shell/generated_games.h"
 #include "shell/options_menu.h"
 #include "sys/whole_file.h"
 #include "temp_folder.h"
@@ -640,6 +642,89 @@ TEST_F(GameSessionTest, GamesSavingAtTheSameMomentKeepEveryonesMoves) {
       }
     }
   }
+}
+
+// A small generated grid not yet played, from a seed.
+GeneratedGame freshGeneratedGame(std::uint64_t seed) {
+  const GenerateRequest request{
+      .board = {BoardShape::kTriangle, 3}, .difficulty = Difficulty::kEasy, .seed = seed};
+  return newGeneratedGame(*generateGrid(request), request);
+}
+
+TEST_F(GameSessionTest, AGeneratedGridPlayedAndSavedComesBackAfterARestart) {
+  ASSERT_EQ(session.loadGrid(2), GridLoad::kLoaded);
+  const GeneratedGame fresh = freshGeneratedGame(1);
+  ASSERT_EQ(session.loadGenerated(fresh), GridLoad::kLoaded);
+  EXPECT_TRUE(session.playingGenerated());
+  EXPECT_EQ(shownLevelOf(session.grid), fresh.level);
+  letTheTimeRun();
+  const int c = emptyCell();
+  session.playCell(c, solutionOf(c));
+  ticks.advance(7000);
+  const Text played = encodeState(session.grid);
+  ASSERT_TRUE(session.save().written);
+  std::string bytes;
+  ASSERT_TRUE(readWholeFile(bytes, pathOf(kFile), 1 << 20).read());
+  EXPECT_NE(bytes.find("\r\ngri=2\r\n"), std::string::npos) << "the built-in grid it came from";
+  EXPECT_NE(bytes.find("\r\ngenp=1\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("\r\ngen1=" + fresh.id + ";triangle 3;0;"), std::string::npos);
+
+  GameSession again;
+  again.collection.fillCatalogue();
+  again.readPreferences(pathOf(kFile));
+  ASSERT_EQ(again.state.currentGridNumber, kGeneratedGridNumber);
+  ASSERT_EQ(again.loadGrid(again.state.currentGridNumber), GridLoad::kLoaded);
+  EXPECT_EQ(encodeState(again.grid).view(), played.view());
+  EXPECT_EQ(again.stopwatches.of(kGeneratedGridNumber).elapsedSeconds(), 7);
+  EXPECT_EQ(shownLevelOf(again.grid), fresh.level);
+  // The column's grids still load the built-in ones, and the generated one stays kept.
+  ASSERT_EQ(again.loadGrid(2), GridLoad::kLoaded);
+  EXPECT_FALSE(again.playingGenerated());
+  ASSERT_TRUE(again.save().written);
+  GameSession third;
+  third.readPreferences(pathOf(kFile));
+  EXPECT_EQ(third.state.currentGridNumber, 2);
+  ASSERT_EQ(third.state.generatedGames.size(), 1U);
+  EXPECT_EQ(third.state.generatedGames.front().state, std::string(played.view()));
+}
+
+TEST_F(GameSessionTest, TheLastTwentyGeneratedGridsAreKeptAndAFileWithoutThemHasNoLine) {
+  ASSERT_EQ(session.loadGrid(1), GridLoad::kLoaded);
+  session.playCell(emptyCell(), solutionOf(emptyCell()));
+  ASSERT_TRUE(session.save().written);
+  std::string bytes;
+  ASSERT_TRUE(readWholeFile(bytes, pathOf(kFile), 1 << 20).read());
+  EXPECT_EQ(bytes.find("gen"), std::string::npos);
+
+  std::vector<std::string> ids;
+  for (std::uint64_t seed = 1; seed <= 21; ++seed) {
+    const GeneratedGame game = freshGeneratedGame(seed * 7);
+    ids.push_back(game.id);
+    ASSERT_EQ(session.loadGenerated(game), GridLoad::kLoaded) << seed;
+  }
+  ASSERT_TRUE(session.save().written);
+  GameSession again;
+  again.readPreferences(pathOf(kFile));
+  ASSERT_EQ(again.state.generatedGames.size(), 20U);
+  for (std::size_t i = 0; i < 20; ++i)
+    EXPECT_EQ(again.state.generatedGames[i].id, ids[20 - i]) << "the last played first";
+}
+
+TEST_F(GameSessionTest, GamesSavingInTurnKeepEachOthersGeneratedGrids) {
+  GameSession other;
+  other.collection.fillCatalogue();
+  other.readPreferences(pathOf(kFile));
+  const GeneratedGame mine = freshGeneratedGame(3);
+  const GeneratedGame theirs = freshGeneratedGame(4);
+  ASSERT_EQ(session.loadGenerated(mine), GridLoad::kLoaded);
+  ASSERT_TRUE(session.save().written);
+  ASSERT_EQ(other.loadGenerated(theirs), GridLoad::kLoaded);
+  ASSERT_TRUE(other.save().written);
+  GameSession reader;
+  reader.readPreferences(pathOf(kFile));
+  ASSERT_EQ(reader.state.generatedGames.size(), 2U);
+  EXPECT_EQ(reader.state.generatedGames[0].id, theirs.id);
+  EXPECT_EQ(reader.state.generatedGames[1].id, mine.id);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/generator.h"
 #include "text/text.h"
 #include "text/text_list.h"
 
@@ -16,11 +17,11 @@ namespace qiro {
 constexpr int kKeptGeneratedGames = 20;
 
 struct GeneratedGame {
-  std::string id;
-  std::string board;  // shape and size, as the tool names them: "hexagon 3", "parallelogram 4x5"
-  int grade = 0;      // the Difficulty it was made for
+  std::string id{};
+  std::string board{};  // shape and size, as the tool names them: "hexagon 3", "parallelogram 4x5"
+  int grade = 0;        // the Difficulty it was made for
   int level = 1;
-  std::string state;  // its saved game, as a built-in grid's
+  std::string state{};  // its saved game, as a built-in grid's
   std::int32_t seconds = 0;
   int hints = 0;
   bool solved = false;
@@ -31,6 +32,9 @@ struct GeneratedGame {
            solved == other.solved;
   }
 };
+
+// A grid just generated, as a game not yet played: offered at its level, afresh.
+GeneratedGame newGeneratedGame(const GeneratedGrid& grid, const GenerateRequest& request);
 
 // Puts game first in games, in place of any with its ID, keeping at most kKeptGeneratedGames.
 void keepGeneratedGame(std::vector<GeneratedGame>& games, GeneratedGame game);
