@@ -1,6 +1,7 @@
 // The millisecond tick count and its manual stand-in for tests.
 #include "platform/clock.h"
 
+#include <QDate>
 #include <chrono>
 
 namespace qiro {
@@ -17,6 +18,11 @@ std::uint32_t tickCount() {
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
   // Only the low 32 bits, like the counter it stands for.
   return static_cast<std::uint32_t>(ms);
+}
+
+CalendarDate today() {
+  const QDate date = QDate::currentDate();
+  return {date.year(), date.month(), date.day()};
 }
 
 ManualTicks::ManualTicks(std::uint32_t start) : ticks_(start), outer_(manualTicks) {

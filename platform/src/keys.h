@@ -31,6 +31,7 @@ inline constexpr NamedKey kNamedKeys[] = {
     {Key::Y, Qt::Key_Y},
     {Key::S, Qt::Key_S},
     {Key::Q, Qt::Key_Q},
+    {Key::N, Qt::Key_N},
     {Key::Plus, Qt::Key_Plus},
     {Key::Minus, Qt::Key_Minus},
     {Key::F1, Qt::Key_F1},

@@ -243,6 +243,10 @@ bool MainWindow::commandKey(Window& window, Key key, KeyModifiers held) {
     if (key == Key::F1) id = kIdRules;
   }
   if (held.control && key == Key::Q) id = kIdExit;
+  if (held.control && key == Key::N && state_.screenMode != kRulesScreen) {
+    asCommand([this] { newGridDialog(); });
+    return true;
+  }
   if (id == 0) return false;
   onCommand(window, id);
   return true;

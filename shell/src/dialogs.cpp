@@ -10,6 +10,7 @@
 #include "platform/encoding.h"
 #include "platform/message_box.h"
 #include "sys/message_boxes.h"
+#include "sys/startup_facts.h"
 #include "text/scratch.h"
 
 namespace qiro {
@@ -57,6 +58,15 @@ bool MessageBoxes::page(TextView text) {
 
 void MessageBoxes::tell(TextView text) {
   showMessage(text, kIconInformation, opening());
+}
+
+std::optional<std::vector<FormField>> MessageBoxes::form(Form form, const FormChanged& changed) {
+  form.setting = opening();
+  return formDialog(form, changed);
+}
+
+bool MessageBoxes::waitFor(TextView text, const std::function<bool()>& done) {
+  return waitWithProgress(text.view(), startupFacts().applicationTitle.view(), done, opening());
 }
 
 void MessageBoxes::list(ListDialog dialog, const LineChosen& chosen) {
@@ -324,7 +334,17 @@ Text keysText(bool english) {
       "chap : retour)");
 }
 
+Text generatedCongratulation(bool english) {
+  return Text(english ? "Congratulations! You have solved this grid.\n\n*** BRAVO ***"
+                      : "F\xE9licitations ! Vous avez r\xE9solu cette grille.\n\n*** BRAVO ***");
+}
+
 Text unsavedMovesText(bool english, int gridNumber) {
+  if (gridNumber == kGeneratedGridNumber) {
+    return Text(english ? "The moves made on the grid in play since it was last saved will be lost."
+                        : "Les coups jou\xE9s sur la grille en cours depuis son dernier "
+                          "enregistrement seront perdus.");
+  }
   Text text(english ? "The moves made on grid #" : "Les coups jou\xE9s sur la grille #");
   text.append(numberText(gridNumber));
   text.append(english ? " since it was last saved will be lost."

@@ -52,6 +52,7 @@ GridLoad GameSession::loadGenerated(GeneratedGame game) {
   if (!reading.content) return GridLoad::kNoSuchGrid;
   if (state.currentGridNumber >= 1 && state.currentGridNumber <= kBuiltinGridCount)
     state.lastBuiltinGrid = state.currentGridNumber;
+  const bool sameGrid = playingGenerated() && state.generatedGames.front().id == game.id;
   board.setKey(TextView(game.id));
   board.definitionTokens() = definitionTokens(*reading.content);
   GridCollection::prepareLoadedGrid(board);
@@ -74,9 +75,12 @@ GridLoad GameSession::loadGenerated(GeneratedGame game) {
   savedGameMended_ = !game.state.empty() && fit != StateFit::kFits;
   // A grid played for the first time is saved as its fresh game.
   if (game.state.empty()) game.state = std::string(savedState_.view());
-  Stopwatch& stopwatch = stopwatches.of(kGeneratedGridNumber);
-  stopwatch.reset();
-  stopwatch.addSeconds(game.seconds);
+  // The grid in play loaded again (back from the rules pages) keeps its running time.
+  if (!sameGrid) {
+    Stopwatch& stopwatch = stopwatches.of(kGeneratedGridNumber);
+    stopwatch.reset();
+    stopwatch.addSeconds(game.seconds);
+  }
   gradesOf_ = 0;
   keepGeneratedGame(state.generatedGames, std::move(game));
   return savedGameMended_ ? GridLoad::kSavedGameMended : GridLoad::kLoaded;
@@ -141,7 +145,7 @@ bool GameSession::solvedAtLevel(int n) const {
 bool GameSession::changeLevel(Conversation& talk, int level) {
   const int n = state.currentGridNumber;
   // The level in play again is a fresh start at it.
-  if (n < 1 || n > kBuiltinGridCount) return false;
+  if (n < 1 || (n > kBuiltinGridCount && n != kGeneratedGridNumber)) return false;
   const std::vector<int> levels = playableLevels(grid);
   if (std::ranges::find(levels, level) == levels.end()) return false;
   pauseForDialog();
@@ -151,6 +155,19 @@ bool GameSession::changeLevel(Conversation& talk, int level) {
     // No, or the game moved on while the question was open.
     resumeAfterDialog();
     return false;
+  }
+  if (n == kGeneratedGridNumber) {
+    GeneratedGame game = state.generatedGames.front();
+    game.level = level;
+    game.state.clear();
+    game.seconds = 0;
+    game.hints = 0;
+    game.solved = false;
+    loadGenerated(std::move(game));
+    stopwatches.of(kGeneratedGridNumber).reset();
+    resumeAfterDialog();
+    state.redrawRequested = true;
+    return true;
   }
   state.gridLevels[n - 1] = level == collection.catalogueLevel(n) ? 0 : level;
   // The saved game was played at the other level: it does not come back at this one.
@@ -286,7 +303,8 @@ void GameSession::finishSolved(Conversation& talk) {
   talk.play(Sound::kSolved);
   updateChronometer();
   const int n = state.currentGridNumber;
-  Text message = messageOf(state, MessageKind::kCongratulation, n);
+  Text message = playingGenerated() ? generatedCongratulation(state.englishUi)
+                                    : messageOf(state, MessageKind::kCongratulation, n);
   // Without the chronometer no time was taken.
   if (state.chronoEnabled && n >= 1 && n <= kBuiltinGridCount) {
     const int level = levelOf(n);

@@ -135,24 +135,24 @@ std::vector<GeneratedGame> mergeGeneratedGames(const std::vector<GeneratedGame>&
   return merged;
 }
 
+std::string shapeWord(BoardShape shape, bool english) {
+  if (english) return std::string(shapeName(shape));
+  constexpr std::array<std::string_view, kBoardShapeCount> kFrench = {
+      "hexagone", "triangle", "parall\xE9logramme", "anneau", "\xEEle"};
+  return std::string(kFrench[static_cast<std::size_t>(shape)]);
+}
+
 std::string generatedGameTitle(const GeneratedGame& game, bool english) {
+  // The board as the tool names it, its shape in the player's language; a grid typed in
+  // from its ID has no name.
   std::string board = game.board;
-  if (!english) {
-    // The shapes' names in French; the sizes as they are.
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kFrench = {{
-        {"hexagon", "hexagone"},
-        {"triangle", "triangle"},
-        {"parallelogram", "parall\xE9logramme"},
-        {"ring", "anneau"},
-        {"blob", "\xEEle"},
-    }};
-    for (const auto& [name, french] : kFrench) {
-      if (board.starts_with(name)) {
-        board = std::string(french) + board.substr(name.size());
-        break;
-      }
-    }
-  }
+  const std::size_t space = board.find(' ');
+  const std::optional<BoardShape> shape = shapeNamed(board.substr(0, space));
+  if (shape) board = shapeWord(*shape, english) + board.substr(std::min(space, board.size()));
+  if (board.empty())
+    board = english ? "shared grid"
+                    : "grille partag\xE9"
+                      "e";
   return board + ", " + gradeWordOf(static_cast<Difficulty>(game.grade), english);
 }
 

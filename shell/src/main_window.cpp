@@ -346,7 +346,7 @@ void MainWindow::afterPaintDialogs() {
   }
   if (welcomeDue_ && state_.screenMode == kPlayingScreen && !hint_) {
     welcomeDue_ = false;
-    welcomeShown_ = true;
+    noteShown_ = true;
     showBubble(state_.englishUi ? "H gives a hint, F10 opens the options."
                                 : "H donne un indice, F10 ouvre les options.",
                0);
@@ -506,7 +506,7 @@ void MainWindow::showHint() {
   if (state_.screenMode != kPlayingScreen || state_.currentGridNumber < 1 || !window_) return;
   clearClash();
   tooltip_.hide();
-  welcomeShown_ = false;
+  noteShown_ = false;
   hint_ = session_.hint();
   // A step comes a little at a time: first where to look and what to look for.
   const bool step = hint_->kind == HintKind::kStep || hint_->kind == HintKind::kElimination;
@@ -577,8 +577,8 @@ void MainWindow::explainHint() {
 }
 
 void MainWindow::dismissHint() {
-  if (!hint_ && !welcomeShown_) return;
-  welcomeShown_ = false;
+  if (!hint_ && !noteShown_) return;
+  noteShown_ = false;
   hint_.reset();
   hintBubble_.hide();
   requestRedraw();
@@ -595,6 +595,12 @@ void MainWindow::openOptions(DevicePoint screen) {
   if (chosen == kOptionLevel) openLevelMenu(screen);
   if (chosen == kOptionHint) showHint();
   if (chosen == kOptionPath) showSolutionPath();
+  // Each a command of its own: no other starts while their boxes are open.
+  if (chosen == kOptionNewGrid) asCommand([this] { newGridDialog(); });
+  if (chosen == kOptionGridOfTheDay) asCommand([this] { playGridOfTheDay(); });
+  if (chosen == kOptionEnterGridId) asCommand([this] { enterGridId(); });
+  if (chosen == kOptionCopyGridId) copyGridId();
+  if (chosen == kOptionRecentGrids) asCommand([&] { openRecentGrids(screen); });
   if (chosen == kOptionKeys) {
     session_.pauseForDialog();
     boxes_.tell(keysText(state_.englishUi));

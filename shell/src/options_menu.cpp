@@ -46,6 +46,19 @@ std::vector<MenuItem> optionsMenu(const ShellState& state) {
                      .text = state.englishUi ? "Solution path..." : "Chemin de solution...",
                      .checkable = false});
   }
+  const auto command = [&](int id, const char* french, const char* english) {
+    items.push_back({.id = id, .text = state.englishUi ? english : french, .checkable = false});
+  };
+  command(kOptionNewGrid, "Nouvelle grille... (Ctrl+N)", "New grid... (Ctrl+N)");
+  command(kOptionGridOfTheDay, "Grille du jour", "Grid of the day");
+  command(kOptionEnterGridId, "Entrer un identifiant de grille...", "Enter a grid ID...");
+  if (state.currentGridNumber == kGeneratedGridNumber)
+    command(kOptionCopyGridId, "Copier l'identifiant de la grille", "Copy the grid ID");
+  if (!state.generatedGames.empty())
+    command(kOptionRecentGrids,
+            "Grilles r\xE9"
+            "centes...",
+            "Recent grids...");
   items.push_back({.id = kOptionKeys,
                    .text = state.englishUi ? "Keys of the game..." : "Touches du jeu...",
                    .checkable = false});

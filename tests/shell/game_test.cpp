@@ -18,10 +18,12 @@
 #include "game_fixture.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
+#include "platform/form_dialog.h"
 #include "platform/menu.h"
 #include "platform/window.h"
 #include "render/palette.h"
 #include "shell/dialogs.h"
+#include "shell/generated_games.h"
 #include "shell/left_panel.h"
 #include "shell/options_menu.h"
 #include "shell/shell_figures.h"
@@ -1080,6 +1082,67 @@ TEST(CaptionStub, ComesBackOnlyAsFarAsTheScreenNeeds) {
     EXPECT_EQ(left, k.wantLeft) << k.left;
     EXPECT_EQ(top, k.wantTop) << k.top;
   }
+}
+
+// Ctrl+N: the dialog of shape, size and difficulty, a new board made while a box waits, a
+// move, a save and a restart: the same generated grid comes back with its move. Its ID goes
+// to the clipboard, and comes back through "Enter a grid ID...".
+TEST_F(Game, ANewGridIsMadePlayedSavedAndFoundAgainAfterARestart) {
+  start();
+  takeBoxes();
+  FormAnswers forms;
+  forms.queue([](const std::vector<FormField>& fields, const FormAnswers::Set& set) {
+    EXPECT_EQ(fields.size(), 4U);
+    set(0, static_cast<int>(BoardShape::kTriangle), "");  // the size's range follows
+    set(1, 4, "");
+    set(3, static_cast<int>(Difficulty::kEasy), "");
+    return true;
+  });
+  ProgressAnswers progress;
+  key(Key::N, {.control = true});
+  ASSERT_EQ(forms.shown().size(), 1U);
+  EXPECT_EQ(progress.shown().size(), 1U);
+  ASSERT_EQ(state().currentGridNumber, kGeneratedGridNumber);
+  EXPECT_EQ(grid().hexagonList().count(), 10) << "a triangle of side 4";
+  const GeneratedGame made = state().generatedGames.front();
+  EXPECT_EQ(made.board, "triangle 4");
+  const int c = emptyCell();
+  state().selectedNumber = solutionOf(c);
+  click(cellPoint(c));
+  ASSERT_EQ(grid().cellValue(c), solutionOf(c));
+  answers.queue(kAnswerYes);
+  command(kIdSave);
+  takeBoxes();
+
+  MenuAnswers menus;
+  menus.queue(kOptionCopyGridId);
+  key(Key::F10);
+  EXPECT_EQ(clipboardText(), made.id);
+  // A bad ID is refused in the player's language; the grid stays.
+  forms.queue([](const std::vector<FormField>&, const FormAnswers::Set& set) {
+    set(0, 0, "Q1abc");
+    return true;
+  });
+  menus.queue(kOptionEnterGridId);
+  key(Key::F10);
+  const std::vector<ShownBox> refused = takeBoxes();
+  ASSERT_EQ(refused.size(), 1U);
+  EXPECT_EQ(refused[0].text, gridIdErrorText(GridIdError::kCut, false));
+  EXPECT_EQ(state().generatedGames.front().id, made.id);
+
+  // The program again, on the same file.
+  game.reset();
+  settle();
+  GameSession again;
+  StartOptions options;
+  options.preferencesPath = pathOf(kPreferences);
+  options.canonicalName = false;
+  options.quit = [](int) {};
+  const std::unique_ptr<MainWindow> restarted = startGame(again, options);
+  settle();
+  ASSERT_EQ(again.state.currentGridNumber, kGeneratedGridNumber);
+  EXPECT_EQ(again.state.generatedGames.front().id, made.id);
+  EXPECT_EQ(again.grid.cellValue(c), solutionOf(c)) << "the move came back";
 }
 
 }  // namespace

@@ -107,14 +107,15 @@ TEST_F(Keyboard, TheOptionsMenuOpensFromTheCaptionTheColumnAndTheKeysAndTurnsAnO
   ASSERT_EQ(menus.shown().size(), 1U);
   EXPECT_FALSE(state().tintHexagons);
   const std::vector<MenuItem>& items = menus.shown()[0].items;
-  ASSERT_EQ(items.size(), 9U);
+  ASSERT_EQ(items.size(), 12U);
   EXPECT_EQ(items[0].text, "Teinter les hexagones de la case");
   EXPECT_EQ(items[4].text, "Montrer tout l'indice d'un coup");
   EXPECT_FALSE(items[4].checked) << "off by default";
   EXPECT_FALSE(items[5].checkable) << "the way to the levels";
   EXPECT_EQ(items[7].text, "Chemin de solution...");
-  EXPECT_EQ(items[8].text, "Touches du jeu...");
-  EXPECT_FALSE(items[8].checkable);
+  EXPECT_EQ(items[8].text, "Nouvelle grille... (Ctrl+N)");
+  EXPECT_EQ(items[11].text, "Touches du jeu...");
+  EXPECT_FALSE(items[11].checkable);
   EXPECT_TRUE(items[0].checked);
   EXPECT_FALSE(items[2].checked);
 

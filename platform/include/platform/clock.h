@@ -10,6 +10,15 @@ namespace qiro {
 // 2^32.
 std::uint32_t tickCount();
 
+// A day of the calendar.
+struct CalendarDate {
+  int year = 0;
+  int month = 0;  // 1 to 12
+  int day = 0;    // 1 to 31
+};
+// Today, on this computer's calendar and in its time zone.
+CalendarDate today();
+
 // While one exists, tickCount answers its value, which changes only when told.
 // Hooks nest: the newest one counts, and removing it brings back the one before.
 class ManualTicks {

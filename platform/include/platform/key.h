@@ -28,6 +28,7 @@ enum class Key {
   Y,
   S,
   Q,
+  N,
   Plus,
   Minus,
   F1,

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "content/messages.h"
+#include "platform/form_dialog.h"
 #include "platform/list_dialog.h"
 #include "platform/message_box.h"
 #include "shell/best_times.h"
@@ -42,6 +43,10 @@ class MessageBoxes : public Conversation {
   bool page(TextView text);
   // A list beside the window, so that what a line shows on the board stays in sight.
   void list(ListDialog dialog, const LineChosen& chosen);
+  // A form over the window: the fields as the player left them for OK, nothing for Cancel.
+  std::optional<std::vector<FormField>> form(Form form, const FormChanged& changed = {});
+  // A box with text and a Cancel button until done answers true: false when cancelled.
+  bool waitFor(TextView text, const std::function<bool()>& done);
   // The boxes that follow open beside the window rather than over it (a solved board stays
   // in sight), until set back.
   void setBesideWindow(bool beside) { beside_ = beside; }
@@ -90,6 +95,9 @@ Text changeLevelText(bool english, int gridNumber, int level);
 
 // Every key of the game, one use a line.
 Text keysText(bool english);
+
+// A generated grid solved.
+Text generatedCongratulation(bool english);
 
 // What a load of another grid, or of the same one again, loses of the grid in play.
 Text unsavedMovesText(bool english, int gridNumber);

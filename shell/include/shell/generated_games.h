@@ -54,6 +54,8 @@ std::vector<GeneratedGame> mergeGeneratedGames(const std::vector<GeneratedGame>&
                                                const std::vector<GeneratedGame>& base,
                                                const std::vector<GeneratedGame>& now);
 
+// A shape's name in the player's language: "hexagon", "hexagone"...
+std::string shapeWord(BoardShape shape, bool english);
 // "hexagon 3, medium" in the player's language, for menus and tooltips.
 std::string generatedGameTitle(const GeneratedGame& game, bool english);
 

@@ -20,6 +20,7 @@
 #include "shell/cursors.h"
 #include "shell/dialogs.h"
 #include "shell/game_session.h"
+#include "shell/generated_games.h"
 #include "shell/shell_state.h"
 #include "shell/splash_window.h"
 #include "shell/toolbar.h"
@@ -194,6 +195,17 @@ class MainWindow : public WindowEvents {
   void dismissHint();
   // Every step from the position in play, in a list; the line chosen shows on the board.
   void showSolutionPath();
+  // New grids: the dialog of shape, size and difficulty, the grid of the day, an ID typed in,
+  // the ID of the grid in play copied, and the generated grids played before.
+  void newGridDialog();
+  void playGridOfTheDay();
+  void enterGridId();
+  void copyGridId();
+  void openRecentGrids(DevicePoint screen);
+  // Makes the grid asked for off the window's thread, in a box that can cancel it, and plays
+  // it, once the player agrees to lose the moves not saved.
+  void generateAndPlay(const GenerateRequest& request);
+  void playGenerated(GeneratedGame game);
   // The levels of the grid in play at a screen point, and the change to the one chosen.
   void openLevelMenu(DevicePoint screen);
   // What the window forgets of a grid that is loaded anew: the cells it pointed at.
@@ -231,7 +243,8 @@ class MainWindow : public WindowEvents {
   // "P" answered Yes: the game stays paused, whatever the window manager makes of the
   // minimise, until the window is restored or the player clicks or types in it.
   bool pausedByPlayer_ = false;
-  bool welcomeShown_ = false;
+  // A note (the welcome, an ID copied) shows in the hint's bubble until the next key or click.
+  bool noteShown_ = false;
   // What the player must know of the files (one that could not be read, a saved game that
   // does not fit), until shown.
   std::vector<Text> notices_;

@@ -23,6 +23,12 @@ enum OptionId : int {
   kOptionWholeHint = 8,
   // Not an option: every step from the position in play, in a list.
   kOptionPath = 9,
+  // Not options: new grids, and the generated grids played.
+  kOptionNewGrid = 10,
+  kOptionGridOfTheDay = 11,
+  kOptionEnterGridId = 12,
+  kOptionCopyGridId = 13,
+  kOptionRecentGrids = 14,
 };
 
 // Every option, checked as the state has it, on the playing screen the way to the level

@@ -53,6 +53,9 @@ struct ShellState {
   std::vector<GeneratedGame> generatedGames;
   // The built-in grid loaded last: the file's grid in play while a generated one is.
   int lastBuiltinGrid = 1;
+  // The last choice of the new grid dialog: the board and the difficulty (Difficulty).
+  BoardSpec newGridBoard{.shape = BoardShape::kHexagon, .size = 3};
+  int newGridDifficulty = 1;
   // The "usr=" lines of the preferences file, kept verbatim and written back last.
   TextList userLines;
   // The window layout and board region are current.
