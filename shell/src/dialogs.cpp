@@ -311,7 +311,7 @@ Text keysText(bool english) {
         "M: all six pencil marks; Shift+1 to Shift+6: that pencil mark on or off\n"
         "H: where to look; H again: the hint; once more: played (a click on it: why)\n"
         "Ctrl+Z: undo; Ctrl+Y or Ctrl+Shift+Z: redo; + and -: zoom\n"
-        "Ctrl+S: save; Ctrl+Q: quit; F10 or the menu key: the options\n"
+        "Ctrl+S: save; Ctrl+Q: quit; Ctrl+N: a new grid; F10 or the menu key: the options\n"
         "F1: the rules pages (arrows, Page Up, Page Down, Home, End; Escape: back)");
   }
   return Text(
@@ -326,7 +326,8 @@ Text keysText(bool english) {
       "H : o\xF9 regarder ; H encore : l'indice ; une fois de plus : jou\xE9 (un clic dessus : "
       "pourquoi)\n"
       "Ctrl+Z : annuler ; Ctrl+Y ou Ctrl+Maj+Z : r\xE9tablir ; + et - : zoom\n"
-      "Ctrl+S : enregistrer ; Ctrl+Q : quitter ; F10 ou la touche menu : les options\n"
+      "Ctrl+S : enregistrer ; Ctrl+Q : quitter ; Ctrl+N : une nouvelle grille ; F10 ou la "
+      "touche menu : les options\n"
       "F1 : les pages de r\xE8gles (fl\xE8"
       "ches, Pg pr\xE9"
       "c., Pg suiv., D\xE9"
