@@ -211,6 +211,7 @@ bool MainWindow::loadGridCommand(int n, bool ask) {
     dropAllBuffers();
     const GridLoad loaded = session_.loadGrid(n);
     if (loaded != GridLoad::kNoSuchGrid) forgetCellsOfGrid();
+    if (loaded != GridLoad::kNoSuchGrid && window_) registerTooltipTexts();
     if (loaded == GridLoad::kSavedGameMended)
       notices_.push_back(mendedGameText(state_.englishUi, n));
   }

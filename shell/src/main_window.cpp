@@ -104,6 +104,16 @@ void MainWindow::onCreated(Window& window) {
 
 void MainWindow::registerTooltipTexts() {
   tooltip_.state().registerTexts(state_.screenMode == kRulesScreen, state_.englishUi);
+  // A generated grid in play: its board and grade where the level shows.
+  if (state_.screenMode != kRulesScreen && session_.playingGenerated()) {
+    const bool english = state_.englishUi;
+    tooltip_.state().addText(
+        kTipLevel,
+        Text((english ? "Generated grid: " : "Grille g\xE9n\xE9r\xE9" "e : ") +
+             generatedGameTitle(state_.generatedGames.front(), english) +
+             (english ? ". Level of this grid: click to choose another"
+                      : ". Niveau de cette grille : cliquer pour en choisir un autre")));
+  }
   if (state_.screenMode == kRulesScreen && state_.rulesPage == kFirstRulesPage)
     tooltip_.state().forget(kIdPreviousPage);
   if (state_.screenMode == kRulesScreen && state_.rulesPage == kLastRulesPage)

@@ -148,6 +148,7 @@ void MainWindow::playGenerated(GeneratedGame game) {
     notices_.push_back(mendedGameText(state_.englishUi, kGeneratedGridNumber));
   session_.board.setCellStyle(kTriangleCellStyle);
   session_.resumeAfterDialog();
+  registerTooltipTexts();
   requestRedraw();
 }
 

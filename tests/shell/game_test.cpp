@@ -1106,6 +1106,10 @@ TEST_F(Game, ANewGridIsMadePlayedSavedAndFoundAgainAfterARestart) {
   EXPECT_EQ(grid().hexagonList().count(), 10) << "a triangle of side 4";
   const GeneratedGame made = state().generatedGames.front();
   EXPECT_EQ(made.board, "triangle 4");
+  // The column's level says what the grid is.
+  const Text* tip = game->tooltip().state().textOf(kTipLevel);
+  ASSERT_NE(tip, nullptr);
+  EXPECT_NE(tip->view().find("triangle 4, facile"), std::string_view::npos) << tip->view();
   const int c = emptyCell();
   state().selectedNumber = solutionOf(c);
   click(cellPoint(c));
