@@ -320,6 +320,19 @@ void GameSession::finishSolved(Conversation& talk) {
       state.redrawRequested = true;
     message.append("\n\n", solvedTimeText(state.englishUi, solve));
   }
+  if (playingGenerated()) state.generatedGames.front().solved = true;
+  // A generated grid's time is compared with grids made alike; a shared one has no board.
+  if (state.chronoEnabled && playingGenerated() && !state.generatedGames.front().board.empty()) {
+    const GeneratedGame& game = state.generatedGames.front();
+    SolveTime solve{.seconds = stopwatches.of(n).elapsedSeconds(),
+                    .level = game.level,
+                    .bestBefore = state.generatedBests.of(game.board, game.grade),
+                    .hints = hintsTaken};
+    solve.record = hintsTaken > 0
+                       ? SolveRecord::kHinted
+                       : state.generatedBests.record(game.board, game.grade, solve.seconds);
+    message.append("\n\n", solvedTimeText(state.englishUi, solve));
+  }
   talk.tell(message);
   if (talk.ask(Question::kSaveSolved, messageOf(state, MessageKind::kSaveSolvedQuestion)) &&
       state.currentGridNumber > 0) {

@@ -66,6 +66,53 @@ const GeneratedGame* find(const std::vector<GeneratedGame>& games, const std::st
 
 }  // namespace
 
+std::optional<std::int32_t> GeneratedBests::of(const std::string& board, int grade) const {
+  const auto found = seconds_.find({board, grade});
+  if (found == seconds_.end()) return std::nullopt;
+  return found->second;
+}
+
+SolveRecord GeneratedBests::record(const std::string& board, int grade, std::int32_t seconds) {
+  seconds = std::max<std::int32_t>(seconds, 0);
+  const std::optional<std::int32_t> best = of(board, grade);
+  if (best && *best <= seconds) return SolveRecord::kNotBest;
+  if (board.empty()) return SolveRecord::kNotBest;
+  seconds_[{board, grade}] = seconds;
+  return best ? SolveRecord::kNewBest : SolveRecord::kFirst;
+}
+
+void GeneratedBests::keepFasterOf(const GeneratedBests& other) {
+  for (const auto& [key, seconds] : other.seconds_)
+    record(key.first, key.second, seconds);
+}
+
+void GeneratedBests::appendLines(TextList& lines) const {
+  int n = 0;
+  for (const auto& [key, seconds] : seconds_) {
+    lines.append(Text::fromBytes("gbest" + std::to_string(++n) + "=" + key.first + kSeparator +
+                                 std::to_string(key.second) + kSeparator +
+                                 std::to_string(seconds)));
+  }
+}
+
+GeneratedBests GeneratedBests::readFrom(const TextList& lines) {
+  GeneratedBests bests;
+  for (const Text& line : lines) {
+    std::string_view rest = line.view();
+    if (!rest.starts_with("gbest")) continue;
+    rest = rest.substr(rest.find('=') == std::string_view::npos ? rest.size() : rest.find('=') + 1);
+    const std::size_t first = rest.find(kSeparator);
+    const std::size_t second =
+        rest.find(kSeparator, first == std::string_view::npos ? 0 : first + 1);
+    if (first == std::string_view::npos || second == std::string_view::npos) continue;
+    const std::optional<int> grade = numberIn(rest.substr(first + 1, second - first - 1));
+    const std::optional<int> seconds = numberIn(rest.substr(second + 1));
+    if (!grade || *grade > 3 || !seconds) continue;
+    bests.record(std::string(rest.substr(0, first)), *grade, *seconds);
+  }
+  return bests;
+}
+
 GeneratedGame newGeneratedGame(const GeneratedGrid& grid, const GenerateRequest& request) {
   return {.id = grid.id,
           .board = std::string(shapeName(request.board.shape)) + " " + sizeText(request.board),

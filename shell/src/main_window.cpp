@@ -108,11 +108,12 @@ void MainWindow::registerTooltipTexts() {
   if (state_.screenMode != kRulesScreen && session_.playingGenerated()) {
     const bool english = state_.englishUi;
     tooltip_.state().addText(
-        kTipLevel,
-        Text((english ? "Generated grid: " : "Grille g\xE9n\xE9r\xE9" "e : ") +
-             generatedGameTitle(state_.generatedGames.front(), english) +
-             (english ? ". Level of this grid: click to choose another"
-                      : ". Niveau de cette grille : cliquer pour en choisir un autre")));
+        kTipLevel, Text((english ? "Generated grid: "
+                                 : "Grille g\xE9n\xE9r\xE9"
+                                   "e : ") +
+                        generatedGameTitle(state_.generatedGames.front(), english) +
+                        (english ? ". Level of this grid: click to choose another"
+                                 : ". Niveau de cette grille : cliquer pour en choisir un autre")));
   }
   if (state_.screenMode == kRulesScreen && state_.rulesPage == kFirstRulesPage)
     tooltip_.state().forget(kIdPreviousPage);

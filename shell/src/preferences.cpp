@@ -249,6 +249,7 @@ PreferencesRecord recordOf(const TextList& fileLines, const PreferencesRecord& s
   }
   record.bestTimes = bestTimesOf(lines);
   record.generated = generatedGamesOf(fileLines);
+  record.generatedBests = GeneratedBests::readFrom(fileLines);
   record.generatedInPlay = getInteger(lines, "genp") != 0 && !record.generated.empty();
   return record;
 }
@@ -282,6 +283,7 @@ void copyFileItems(const From& from, To& to) {
   to.wholeHint = from.wholeHint;
   to.gridLevels = from.gridLevels;
   to.bestTimes = from.bestTimes;
+  to.generatedBests = from.generatedBests;
   to.userLines = from.userLines;
 }
 
@@ -414,6 +416,7 @@ PreferencesRecord merge(const PreferencesRecord& mine, const PreferencesRecord& 
   merged.userLines = userLinesOfBoth(mine.userLines, now.userLines);
   // A best time is a record: another game's or a rewrite that dropped them never loses one.
   merged.bestTimes = fasterOf(mine.bestTimes, now.bestTimes);
+  merged.generatedBests.keepFasterOf(now.generatedBests);
   merged.generated = mergeGeneratedGames(mine.generated, base.generated, now.generated);
   // The generated grid in play stays first: it is this game's, whatever the file says.
   if (mine.generatedInPlay) keepGeneratedGame(merged.generated, mine.generated.front());
@@ -521,6 +524,7 @@ TextList preferencesLines(const PreferencesRecord& record) {
   // Only once a generated grid was played: a file without them stays as it was.
   if (record.generatedInPlay) setValue(lines, "genp", "1");
   appendGeneratedLines(lines, record.generated);
+  record.generatedBests.appendLines(lines);
   lines.appendAllFrom(record.userLines);
   return lines;
 }
@@ -652,6 +656,7 @@ PreferencesSave PreferencesFile::save(ShellState& state, GridStopwatches& stopwa
   }
   state.userLines = written.userLines;
   state.bestTimes = written.bestTimes;
+  state.generatedBests = written.generatedBests;
   state.generatedGames = written.generated;
   base_ = recordOf(state, stopwatches);
   return result;

@@ -727,5 +727,30 @@ TEST_F(GameSessionTest, GamesSavingInTurnKeepEachOthersGeneratedGrids) {
   EXPECT_EQ(reader.state.generatedGames[1].id, mine.id);
 }
 
+// A solved generated grid's time is a best among grids of its board and grade, kept in the
+// file; the congratulation speaks of this grid, not of a built-in one.
+TEST_F(GameSessionTest, AGeneratedGridSolvedKeepsABestTimeForItsBoardAndGrade) {
+  const GeneratedGame first = freshGeneratedGame(11);
+  ASSERT_EQ(session.loadGenerated(first), GridLoad::kLoaded);
+  letTheTimeRun();
+  ticks.advance(90000);
+  for (int c = emptyCell(); c != 0; c = emptyCell())
+    session.playCell(c, solutionOf(c));
+  ASSERT_TRUE(session.grid.allFilled());
+  ScriptedTalk talk({true});
+  session.finishSolved(talk);
+  ASSERT_GE(talk.told.size(), 1U);
+  EXPECT_EQ(talk.told[0].rfind(std::string(generatedCongratulation(false).view()), 0), 0U)
+      << talk.told[0];
+  EXPECT_EQ(session.state.generatedBests.of("triangle 3", 0), 90);
+  EXPECT_TRUE(session.state.generatedGames.front().solved);
+
+  GameSession again;
+  again.readPreferences(pathOf(kFile));
+  EXPECT_EQ(again.state.generatedBests.of("triangle 3", 0), 90);
+  EXPECT_TRUE(again.state.generatedGames.front().solved);
+  EXPECT_FALSE(again.state.generatedBests.of("triangle 3", 1).has_value()) << "another grade";
+}
+
 }  // namespace
 }  // namespace qiro

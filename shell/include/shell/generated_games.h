@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generator/generator.h"
+#include "shell/best_times.h"
 #include "text/text.h"
 #include "text/text_list.h"
 
@@ -31,6 +34,24 @@ struct GeneratedGame {
     return state == other.state && level == other.level && hints == other.hints &&
            solved == other.solved;
   }
+};
+
+// The best times of generated grids, by board and grade ("triangle 4", easy): grids made
+// alike are compared. A grid typed in from its ID names no board and keeps none.
+class GeneratedBests {
+ public:
+  std::optional<std::int32_t> of(const std::string& board, int grade) const;
+  // A solve in seconds: kept when it is the first or faster.
+  SolveRecord record(const std::string& board, int grade, std::int32_t seconds);
+  // Each the faster of this one's and other's.
+  void keepFasterOf(const GeneratedBests& other);
+  // The file's lines: "gbest1=BOARD;GRADE;SECONDS"..., none when there is no best.
+  void appendLines(TextList& lines) const;
+  static GeneratedBests readFrom(const TextList& lines);
+  friend bool operator==(const GeneratedBests&, const GeneratedBests&) = default;
+
+ private:
+  std::map<std::pair<std::string, int>, std::int32_t> seconds_;
 };
 
 // A grid just generated, as a game not yet played: offered at its level, afresh.

@@ -62,6 +62,7 @@ struct PreferencesRecord {
   // (currentGridNumber then names the built-in grid an earlier version would load).
   std::vector<GeneratedGame> generated;
   bool generatedInPlay = false;
+  GeneratedBests generatedBests;
 };
 
 // What reading the file found.

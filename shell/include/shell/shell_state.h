@@ -51,6 +51,7 @@ struct ShellState {
   // The generated grids played, the last first. While one is in play, currentGridNumber is
   // kGeneratedGridNumber and the grid is the first of them.
   std::vector<GeneratedGame> generatedGames;
+  GeneratedBests generatedBests;
   // The built-in grid loaded last: the file's grid in play while a generated one is.
   int lastBuiltinGrid = 1;
   // The last choice of the new grid dialog: the board and the difficulty (Difficulty).
