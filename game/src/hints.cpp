@@ -992,17 +992,21 @@ std::string_view difficultyName(Difficulty difficulty) {
   return kNames[at(static_cast<int>(difficulty))];
 }
 
+LevelGrade levelGrade(const Grid& grid, int level) {
+  Grid copy = grid;
+  setLevel(copy, level);
+  copy.prepareForPlay();
+  returnToGiven(copy);
+  clearAllMarks(copy);
+  const HintRun run = followHints(copy);
+  return {level, difficultyOf(run.hardest()), run.score};
+}
+
 std::vector<LevelGrade> levelGrades(const Grid& grid) {
   std::vector<LevelGrade> grades;
   Grid copy = grid;
-  for (const int level : playableLevels(copy)) {
-    setLevel(copy, level);
-    copy.prepareForPlay();
-    returnToGiven(copy);
-    clearAllMarks(copy);
-    const HintRun run = followHints(copy);
-    grades.push_back({level, difficultyOf(run.hardest()), run.score});
-  }
+  for (const int level : playableLevels(copy))
+    grades.push_back(levelGrade(grid, level));
   return grades;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/levels.h"
 #include "generator/designer.h"
 
 namespace qiro {
@@ -16,9 +17,23 @@ std::uint64_t attemptSeed(std::uint64_t seed, int attempt) {
   return mix.next();
 }
 
-// Whether the levels' grades never fall as the level rises.
-bool gradesRise(const std::vector<LevelGrade>& grades) {
-  return std::ranges::is_sorted(grades, {}, &LevelGrade::difficulty);
+// The grades of the levels, easiest first, for a board asked to offer a difficulty; nothing
+// as soon as a level shows that it cannot: a grade below the one before it, or one past
+// the difficulty before any level had it (grades only rise from there). The hard levels,
+// the slow ones to grade, are then never followed.
+std::optional<std::vector<LevelGrade>> gradesFor(const Grid& grid, Difficulty asked) {
+  Grid copy = grid;
+  std::vector<LevelGrade> grades;
+  bool offered = false;
+  for (const int level : playableLevels(copy)) {
+    const LevelGrade grade = levelGrade(grid, level);
+    if (!grades.empty() && grade.difficulty < grades.back().difficulty) return std::nullopt;
+    if (!offered && grade.difficulty > asked) return std::nullopt;
+    offered = offered || grade.difficulty == asked;
+    grades.push_back(grade);
+  }
+  if (!offered) return std::nullopt;
+  return grades;
 }
 
 }  // namespace
@@ -37,15 +52,14 @@ std::optional<GeneratedGrid> generateGrid(const GenerateRequest& request,
     content.solution = design->solution;
     content.clues = design->clues;
     const Grid grid = gridOf(content);
-    std::vector<LevelGrade> grades = levelGrades(grid);
-    if (!gradesRise(grades)) continue;
-    const auto offered = std::ranges::find(grades, request.difficulty, &LevelGrade::difficulty);
-    if (offered == grades.end()) continue;
+    std::optional<std::vector<LevelGrade>> grades = gradesFor(grid, request.difficulty);
+    if (!grades) continue;
+    const auto offered = std::ranges::find(*grades, request.difficulty, &LevelGrade::difficulty);
     GeneratedGrid generated{.id = gridIdOf(content),
                             .content = std::move(content),
                             .cells = grid.cellCount(),
                             .level = offered->level,
-                            .grades = std::move(grades),
+                            .grades = std::move(*grades),
                             .attempts = attempt};
     return generated;
   }

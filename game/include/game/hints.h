@@ -149,7 +149,9 @@ struct LevelGrade {
   Difficulty difficulty = Difficulty::kEasy;
   int score = 0;
 };
-// Every level the grid plays at, each followed on a copy of the grid from its givens.
+// One level of the grid, followed on a copy of the grid from its givens.
+LevelGrade levelGrade(const Grid& grid, int level);
+// Every level the grid plays at, in turn.
 std::vector<LevelGrade> levelGrades(const Grid& grid);
 
 }  // namespace qiro
