@@ -11,6 +11,7 @@
 
 #include "platform/app.h"
 #include "platform/window.h"
+#include "qt_convert.h"
 #include "window_impl.h"
 
 namespace qiro {
@@ -60,6 +61,20 @@ QPoint boxPosition(QSize size, const std::optional<QRect>& owner, bool beside) {
   const int y = std::max(room.top(), std::min(centre.y() - size.height() / 2,
                                               room.top() + room.height() - size.height()));
   return {x, y};
+}
+
+QVBoxLayout* frameDialog(QDialog& box, std::string_view caption) {
+  box.setWindowTitle(qtString(caption));
+  box.setWindowModality(Qt::NonModal);
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  return new QVBoxLayout(&box);  // owned by the box
+}
+
+QLabel* plainLabel(std::string_view text, QWidget* parent) {
+  auto* label = new QLabel(qtString(text), parent);  // owned by its parent
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  return label;
 }
 
 void runBox(QDialog& box, QWidget* focus, const Window* owner) {

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <QDialog>
+#include <QLabel>
 #include <QRect>
 #include <QShowEvent>
 #include <QSize>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace qiro {
@@ -40,6 +43,13 @@ class Placed : public Dialog {
   std::optional<QRect> owner_;
   bool beside_;
 };
+
+// Sets up a dialog of the program's with its caption (code page text): not modal, as the
+// boxes, so the game's window goes on painting, ticking and taking clicks; above the other
+// windows. Answers the layout its widgets go in, owned by the dialog.
+QVBoxLayout* frameDialog(QDialog& box, std::string_view caption);
+// Code page text in a label of its own that wraps, shown as plain text.
+QLabel* plainLabel(std::string_view text, QWidget* parent);
 
 // Shows the box above the others with the keyboard on focus, and returns once it is
 // finished; the window that had the keyboard has it back.

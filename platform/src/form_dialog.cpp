@@ -136,16 +136,8 @@ std::optional<std::vector<FormField>> formDialog(const Form& form, const FormCha
   if (formHook != nullptr) return formHook->answer(form, changed);
   ensureApplication();
   Placed<QDialog> box(ownerArea(form.setting.owner), form.setting.beside);
-  box.setWindowTitle(qtString(form.caption));
-  box.setWindowModality(Qt::NonModal);
-  box.setWindowFlag(Qt::WindowStaysOnTopHint);
-  auto* layout = new QVBoxLayout(&box);  // the widgets below are owned by the box
-  if (!form.heading.empty()) {
-    auto* heading = new QLabel(qtString(form.heading), &box);
-    heading->setTextFormat(Qt::PlainText);
-    heading->setWordWrap(true);
-    layout->addWidget(heading);
-  }
+  QVBoxLayout* layout = frameDialog(box, form.caption);
+  if (!form.heading.empty()) layout->addWidget(plainLabel(form.heading, &box));
   auto* rows = new QFormLayout();
   layout->addLayout(rows);
   FormWidgets widgets(form.fields, *rows, box);
@@ -192,13 +184,8 @@ bool waitWithProgress(std::string_view text, std::string_view caption,
   if (progressHook != nullptr) return progressHook->answer(text, done);
   ensureApplication();
   Placed<QDialog> box(ownerArea(setting.owner), setting.beside);
-  box.setWindowTitle(qtString(caption));
-  box.setWindowModality(Qt::NonModal);
-  box.setWindowFlag(Qt::WindowStaysOnTopHint);
-  auto* layout = new QVBoxLayout(&box);  // the widgets below are owned by the box
-  auto* label = new QLabel(qtString(text), &box);
-  label->setTextFormat(Qt::PlainText);
-  layout->addWidget(label);
+  QVBoxLayout* layout = frameDialog(box, caption);
+  layout->addWidget(plainLabel(text, &box));
   auto* bar = new QProgressBar(&box);
   bar->setRange(0, 0);  // busy: how long the work takes is not known
   bar->setMinimumWidth(320);

@@ -19,13 +19,6 @@ namespace {
 
 ListDialogAnswers* listHook = nullptr;  // the newest hook, if any
 
-QLabel* textLabel(const std::string& text, QWidget* parent) {
-  auto* label = new QLabel(qtString(text), parent);  // owned by its parent
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
-  return label;
-}
-
 }  // namespace
 
 void listDialog(const ListDialog& dialog, const LineChosen& chosen) {
@@ -35,23 +28,20 @@ void listDialog(const ListDialog& dialog, const LineChosen& chosen) {
   }
   ensureApplication();
   Placed<QDialog> box(ownerArea(dialog.setting.owner), dialog.setting.beside);
-  box.setWindowTitle(qtString(dialog.caption));
-  // Not modal, as the boxes: the game's window goes on painting what a line shows.
-  box.setWindowModality(Qt::NonModal);
-  box.setWindowFlag(Qt::WindowStaysOnTopHint);
-  auto* layout = new QVBoxLayout(&box);  // the widgets below are owned by the box
-  if (!dialog.heading.empty()) layout->addWidget(textLabel(dialog.heading, &box));
+  // Not modal: the game's window goes on painting what a line shows.
+  QVBoxLayout* layout = frameDialog(box, dialog.caption);
+  if (!dialog.heading.empty()) layout->addWidget(plainLabel(dialog.heading, &box));
   auto* list = new QListWidget(&box);
   for (const std::string& line : dialog.lines)
     list->addItem(qtString(line));
   list->setMinimumSize(420, 280);
   layout->addWidget(list, 1);
-  QLabel* told = textLabel(std::string(), &box);
+  QLabel* told = plainLabel({}, &box);
   told->setMinimumHeight(told->fontMetrics().lineSpacing() * 4);
   told->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   told->setMaximumWidth(520);
   layout->addWidget(told);
-  if (!dialog.footer.empty()) layout->addWidget(textLabel(dialog.footer, &box));
+  if (!dialog.footer.empty()) layout->addWidget(plainLabel(dialog.footer, &box));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &box);
   QPushButton* close = buttons->button(QDialogButtonBox::Close);
   close->setText(dialog.setting.language == BoxLanguage::kEnglish ? "Close" : "Fermer");

@@ -54,6 +54,15 @@ void fitSizes(std::vector<FormField>& fields) {
 
 }  // namespace
 
+bool MainWindow::mayLeaveGridInPlay() {
+  if (!session_.hasUnsavedMoves() || state_.screenMode != kPlayingScreen) return true;
+  session_.pauseForDialog();
+  const bool yes =
+      boxes_.ask(Question::kLoadGrid, unsavedMovesText(state_.englishUi, state_.currentGridNumber));
+  session_.resumeAfterDialog();
+  return yes;
+}
+
 void MainWindow::newGridDialog() {
   const bool english = state_.englishUi;
   const BoardSpec& board = state_.newGridBoard;
@@ -99,13 +108,7 @@ void MainWindow::playGridOfTheDay() {
 }
 
 void MainWindow::generateAndPlay(const GenerateRequest& request) {
-  if (session_.hasUnsavedMoves() && state_.screenMode == kPlayingScreen) {
-    session_.pauseForDialog();
-    const bool yes = boxes_.ask(Question::kLoadGrid,
-                                unsavedMovesText(state_.englishUi, state_.currentGridNumber));
-    session_.resumeAfterDialog();
-    if (!yes) return;
-  }
+  if (!mayLeaveGridInPlay()) return;
   std::optional<GeneratedGrid> made;
   std::atomic<bool> done = false;
   session_.pauseForDialog();
@@ -169,19 +172,14 @@ void MainWindow::enterGridId() {
     session_.resumeAfterDialog();
     return;
   }
+  // The grid in play already, or one played before: its own game again.
+  if (session_.playingGenerated() && state_.generatedGames.front().id == id) return;
+  if (!mayLeaveGridInPlay()) return;
   for (const GeneratedGame& kept : state_.generatedGames) {
     if (kept.id == id) {
-      if (!session_.playingGenerated() || state_.generatedGames.front().id != id)
-        playGenerated(kept);
+      playGenerated(kept);
       return;
     }
-  }
-  if (session_.hasUnsavedMoves()) {
-    session_.pauseForDialog();
-    const bool yes =
-        boxes_.ask(Question::kLoadGrid, unsavedMovesText(english, state_.currentGridNumber));
-    session_.resumeAfterDialog();
-    if (!yes) return;
   }
   // A shared grid: its shape unnamed, its difficulty that of its first level.
   const std::vector<LevelGrade> grades = levelGrades(gridOf(*reading.content));
@@ -216,13 +214,7 @@ void MainWindow::openRecentGrids(DevicePoint screen) {
   session_.resumeAfterDialog();
   if (chosen < 1 || (chosen == 1 && session_.playingGenerated())) return;
   const GeneratedGame game = state_.generatedGames[static_cast<std::size_t>(chosen - 1)];
-  if (session_.hasUnsavedMoves()) {
-    session_.pauseForDialog();
-    const bool yes =
-        boxes_.ask(Question::kLoadGrid, unsavedMovesText(english, state_.currentGridNumber));
-    session_.resumeAfterDialog();
-    if (!yes) return;
-  }
+  if (!mayLeaveGridInPlay()) return;
   playGenerated(game);
 }
 

@@ -288,6 +288,9 @@ TEST(MessageBox, ClosingTheBoxAnswersItsCancelOrNoButton) {
   EXPECT_EQ(showAndAct("!", "c", kSystemModal | kBoxOk, seen, close), kAnswerOk);
 }
 
+}  // namespace
+}  // namespace qiro
+
 namespace qiro {
 namespace {
 
@@ -371,11 +374,12 @@ TEST(MessageBox, LetsTheWindowPaintTickAndTakeClicksAndCommandsWhileOpen) {
   EXPECT_FALSE(asking.events.only("paint").empty());
 }
 
-// The list dialog on screen, if any.
-QDialog* openListDialog() {
+// The dialog on screen that holds a Child (a list, a form's number, a progress bar), if any.
+template <typename Child>
+QDialog* openDialogWith() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     auto* dialog = qobject_cast<QDialog*>(widget);
-    if (dialog != nullptr && dialog->isVisible() && dialog->findChild<QListWidget*>() != nullptr)
+    if (dialog != nullptr && dialog->isVisible() && dialog->findChild<Child*>() != nullptr)
       return dialog;
   }
   return nullptr;
@@ -394,7 +398,7 @@ TEST(ListDialog, OpensOnTheFirstLineTellsEachLineChosenAndStaysOpenUntilClosed) 
   bool listHasKeyboard = false;
   bool stillOpenAfterEnter = false;
   QTimer::singleShot(0, [&] {
-    QDialog* box = openListDialog();
+    QDialog* box = openDialogWith<QListWidget>();
     ASSERT_NE(box, nullptr);
     waitFor([&] { return box->isActiveWindow(); });
     auto* list = box->findChild<QListWidget*>();
@@ -417,7 +421,7 @@ TEST(ListDialog, OpensOnTheFirstLineTellsEachLineChosenAndStaysOpenUntilClosed) 
   EXPECT_TRUE(stillOpenAfterEnter);
   EXPECT_EQ(told, (QStringList{"Trois \u00E9tapes", "ligne 2 \u00E0 voir", "Score 3"}));
   EXPECT_EQ(closeText, "Fermer");
-  EXPECT_EQ(openListDialog(), nullptr);
+  EXPECT_EQ(openDialogWith<QListWidget>(), nullptr);
 }
 
 TEST(ListDialogHook, ChoosesTheQueuedLinesInTurnWhileTheDialogIsOpen) {
@@ -438,20 +442,6 @@ TEST(ListDialogHook, ChoosesTheQueuedLinesInTurnWhileTheDialogIsOpen) {
   EXPECT_EQ(seenWhileChosen, std::vector<int>{2});
   EXPECT_EQ(lastChosen, 0);
   EXPECT_TRUE(answers.shown()[1].told.empty()) << "the choices went to the first dialog";
-}
-
-}  // namespace
-}  // namespace qiro
-
-// The dialog on screen with a form or a progress bar, if any.
-template <typename Child>
-QDialog* openDialogWith() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    auto* dialog = qobject_cast<QDialog*>(widget);
-    if (dialog != nullptr && dialog->isVisible() && dialog->findChild<Child*>() != nullptr)
-      return dialog;
-  }
-  return nullptr;
 }
 
 TEST(FormDialog, AnsweredWithTheKeyboardEachChangeToldAndTheOthersFollowing) {

@@ -206,6 +206,9 @@ class MainWindow : public WindowEvents {
   // it, once the player agrees to lose the moves not saved.
   void generateAndPlay(const GenerateRequest& request);
   void playGenerated(GeneratedGame game);
+  // Whether the grid in play may give way to another: yes, or the player agrees to lose the
+  // moves not saved.
+  bool mayLeaveGridInPlay();
   // The levels of the grid in play at a screen point, and the change to the one chosen.
   void openLevelMenu(DevicePoint screen);
   // What the window forgets of a grid that is loaded anew: the cells it pointed at.
