@@ -1065,5 +1065,84 @@ TEST_F(GameOnX, AGridPlayedByTheKeyboardAloneUnderAWindowManager) {
   playByKeyboardAlone(*this, x);
 }
 
+// A line of the file's bytes that starts with prefix, without its line end; empty if none.
+std::string lineStarting(const std::string& bytes, const std::string& prefix) {
+  std::istringstream in(bytes);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind(prefix, 0) == 0) return line;
+  }
+  return {};
+}
+
+// Ctrl+N on the real program, its dialog answered with the keyboard: a new board, a move, a
+// save; the program again: the same generated grid with its move is the one in play.
+TEST_F(GameOnX, ANewGridByTheKeyboardIsPlayedSavedAndBackAfterARestart) {
+  const testing::XServer x;
+  ASSERT_NE(x.display, nullptr) << "no X server: this test runs under tests/with-xvfb.sh";
+  const Board board = boardOf(1, kLeft, kTop);
+  ASSERT_TRUE(board.layout.placed);
+  writeBytes(kPreferencesFile, "gri=1\r\n");
+  const DevicePoint panel = board.panel();
+  // Keys go to the game's window only once it has the keyboard; where it stands then.
+  const auto windowHasKeyboard = [&x](const Program& program, Rect* where = nullptr) {
+    return keyboardHolder(x, program.pid(), where) == Holder::kOtherWindow;
+  };
+  const auto save = [&](Program& program) {
+    XTestFakeKeyEvent(x.display, XKeysymToKeycode(x.display, XK_Control_L), True, CurrentTime);
+    x.typeKey(XK_s);
+    XTestFakeKeyEvent(x.display, XKeysymToKeycode(x.display, XK_Control_L), False, CurrentTime);
+    XSync(x.display, False);
+    return answerYes(x, program);
+  };
+  std::string played;
+  {
+    Program program(native(""), frenchEnvironment());
+    ASSERT_TRUE(program.started());
+    ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return shows(x, board); }));
+    Rect gridOne;
+    ASSERT_TRUE(
+        within(std::chrono::seconds(10), [&] { return windowHasKeyboard(program, &gridOne); }));
+    XTestFakeKeyEvent(x.display, XKeysymToKeycode(x.display, XK_Control_L), True, CurrentTime);
+    x.typeKey(XK_n);
+    XTestFakeKeyEvent(x.display, XKeysymToKeycode(x.display, XK_Control_L), False, CurrentTime);
+    XSync(x.display, False);
+    ASSERT_TRUE(within(std::chrono::seconds(10), [&] { return boxHasKeyboard(x, program.pid()); }))
+        << "the new grid's dialog";
+    x.typeKey(XK_Down);  // the shape: a triangle
+    x.typeKey(XK_Tab);   // its size, 8: far larger than grid 1
+    x.typeKey(XK_8);
+    x.typeKey(XK_Tab);  // "By" is only for a parallelogram
+    x.typeKey(XK_Up);   // easy
+    x.typeKey(XK_Return);
+    // The new board in the window, which takes its size, and the keyboard back.
+    ASSERT_TRUE(within(std::chrono::seconds(20), [&] {
+      Rect now;
+      return windowHasKeyboard(program, &now) &&
+             (now.width != gridOne.width || now.height != gridOne.height);
+    })) << "the new board";
+    // A move: the hint's number, placed by its third "H".
+    x.typeKey(XK_h);
+    x.typeKey(XK_h);
+    x.typeKey(XK_h);
+    ASSERT_TRUE(save(program));
+    played = lineStarting(bytesOf(kPreferencesFile), "gen1=");
+    EXPECT_NE(played.find(";triangle 8;0;"), std::string::npos) << played;
+    EXPECT_EQ(lineStarting(bytesOf(kPreferencesFile), "genp="), "genp=1");
+    EXPECT_EQ(endWithXAndYes(x, board, program), 0);
+  }
+  ASSERT_FALSE(played.empty());
+  Program again(native(""), frenchEnvironment());
+  ASSERT_TRUE(again.started());
+  ASSERT_TRUE(within(std::chrono::seconds(20), [&] {
+    return windowHasKeyboard(again) && x.pixel(panel.x, panel.y) == onScreen(kPanelColour);
+  }));
+  // Saved again as it stands: the generated grid in play, with its move.
+  ASSERT_TRUE(save(again));
+  EXPECT_EQ(lineStarting(bytesOf(kPreferencesFile), "gen1="), played);
+  EXPECT_EQ(lineStarting(bytesOf(kPreferencesFile), "genp="), "genp=1");
+  EXPECT_EQ(endWithXAndYes(x, board, again), 0);
+}
+
 }  // namespace
 }  // namespace qiro
