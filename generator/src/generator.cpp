@@ -55,7 +55,8 @@ std::optional<GeneratedGrid> generateGrid(const GenerateRequest& request,
     std::optional<std::vector<LevelGrade>> grades = gradesFor(grid, request.difficulty);
     if (!grades) continue;
     const auto offered = std::ranges::find(*grades, request.difficulty, &LevelGrade::difficulty);
-    GeneratedGrid generated{.id = gridIdOf(content),
+    std::string id = gridIdOf(content);
+    GeneratedGrid generated{.id = std::move(id),
                             .content = std::move(content),
                             .cells = grid.cellCount(),
                             .level = offered->level,
@@ -67,7 +68,9 @@ std::optional<GeneratedGrid> generateGrid(const GenerateRequest& request,
 }
 
 GenerateRequest gridOfTheDay(int year, int month, int day) {
-  const auto date = static_cast<std::uint64_t>(year * 10000 + month * 100 + day);
+  const std::uint64_t date = static_cast<std::uint64_t>(year) * 10000 +
+                             static_cast<std::uint64_t>(month) * 100 +
+                             static_cast<std::uint64_t>(day);
   Random random(date * 0x9E3779B97F4A7C15ULL);
   // Boards of 19 to 37 hexagons.
   constexpr std::array<BoardSpec, 8> kBoards = {{

@@ -26,6 +26,7 @@ enum NewGridField { kShapeField, kSizeField, kSecondSideField, kDifficultyField 
 
 std::vector<std::string> shapeWords(bool english) {
   std::vector<std::string> words;
+  words.reserve(kBoardShapeCount);
   for (int s = 0; s < kBoardShapeCount; ++s)
     words.push_back(shapeWord(static_cast<BoardShape>(s), english));
   return words;
