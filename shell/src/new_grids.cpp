@@ -97,10 +97,9 @@ void MainWindow::newGridDialog() {
       .size2 = shape == BoardShape::kParallelogram ? (*answer)[kSecondSideField].value : 0};
   state_.newGridDifficulty = (*answer)[kDifficultyField].value;
   // A new seed each time: the time of day, and how many grids this run asked for.
-  static std::uint64_t asked = 0;
   generateAndPlay({.board = state_.newGridBoard,
                    .difficulty = static_cast<Difficulty>(state_.newGridDifficulty),
-                   .seed = static_cast<std::uint64_t>(std::time(nullptr)) * 1000 + ++asked});
+                   .seed = static_cast<std::uint64_t>(std::time(nullptr)) * 1000 + ++newGrids_});
 }
 
 void MainWindow::playGridOfTheDay() {
@@ -130,13 +129,13 @@ void MainWindow::generateAndPlay(const GenerateRequest& request) {
       return;
     }
   }
-  session_.resumeAfterDialog();
   if (!made) {
     boxes_.tell(Text(state_.englishUi
                          ? "No grid of that difficulty was found on this board: try another "
                            "size or difficulty."
                          : "Aucune grille de cette difficult\xE9 n'a \xE9t\xE9 trouv\xE9"
                            "e sur ce plateau : essayez une autre taille ou difficult\xE9."));
+    session_.resumeAfterDialog();
     return;
   }
   playGenerated(newGeneratedGame(*made, request));

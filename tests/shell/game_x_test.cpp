@@ -1096,11 +1096,11 @@ TEST_F(GameOnX, ANewGridByTheKeyboardIsPlayedSavedAndBackAfterARestart) {
     return answerYes(x, program);
   };
   std::string played;
+  Rect gridOne;  // grid 1's window
   {
     Program program(native(""), frenchEnvironment());
     ASSERT_TRUE(program.started());
     ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return shows(x, board); }));
-    Rect gridOne;
     ASSERT_TRUE(
         within(std::chrono::seconds(10), [&] { return windowHasKeyboard(program, &gridOne); }));
     XTestFakeKeyEvent(x.display, XKeysymToKeycode(x.display, XK_Control_L), True, CurrentTime);
@@ -1115,17 +1115,22 @@ TEST_F(GameOnX, ANewGridByTheKeyboardIsPlayedSavedAndBackAfterARestart) {
     x.typeKey(XK_Tab);  // "By" is only for a parallelogram
     x.typeKey(XK_Up);   // easy
     x.typeKey(XK_Return);
-    // The new board in the window, which takes its size, and the keyboard back.
+    // The new board in the window, which grows to its size, and the keyboard back (no
+    // other window of the game, the splash or a box, is that wide).
     ASSERT_TRUE(within(std::chrono::seconds(20), [&] {
       Rect now;
-      return windowHasKeyboard(program, &now) &&
-             (now.width != gridOne.width || now.height != gridOne.height);
+      return windowHasKeyboard(program, &now) && now.width > gridOne.width + 150 &&
+             now.height >= gridOne.height;
     })) << "the new board";
     // A move: the hint's number, placed by its third "H".
     x.typeKey(XK_h);
     x.typeKey(XK_h);
     x.typeKey(XK_h);
     ASSERT_TRUE(save(program));
+    // The file is written once the question has gone.
+    EXPECT_TRUE(within(std::chrono::seconds(10), [&] {
+      return lineStarting(bytesOf(kPreferencesFile), "genp=") == "genp=1";
+    }));
     played = lineStarting(bytesOf(kPreferencesFile), "gen1=");
     EXPECT_NE(played.find(";triangle 8;0;"), std::string::npos) << played;
     EXPECT_EQ(lineStarting(bytesOf(kPreferencesFile), "genp="), "genp=1");
@@ -1134,12 +1139,17 @@ TEST_F(GameOnX, ANewGridByTheKeyboardIsPlayedSavedAndBackAfterARestart) {
   ASSERT_FALSE(played.empty());
   Program again(native(""), frenchEnvironment());
   ASSERT_TRUE(again.started());
+  // The generated board again, in a window of its size.
   ASSERT_TRUE(within(std::chrono::seconds(20), [&] {
-    return windowHasKeyboard(again) && x.pixel(panel.x, panel.y) == onScreen(kPanelColour);
+    Rect now;
+    return windowHasKeyboard(again, &now) && now.width > gridOne.width + 150 &&
+           x.pixel(panel.x, panel.y) == onScreen(kPanelColour);
   }));
-  // Saved again as it stands: the generated grid in play, with its move.
+  // Saved afresh as it stands: the generated grid in play, with its move.
+  std::filesystem::remove(native(kPreferencesFile));
   ASSERT_TRUE(save(again));
-  EXPECT_EQ(lineStarting(bytesOf(kPreferencesFile), "gen1="), played);
+  EXPECT_TRUE(within(std::chrono::seconds(10),
+                     [&] { return lineStarting(bytesOf(kPreferencesFile), "gen1=") == played; }));
   EXPECT_EQ(lineStarting(bytesOf(kPreferencesFile), "genp="), "genp=1");
   EXPECT_EQ(endWithXAndYes(x, board, again), 0);
 }

@@ -2,6 +2,7 @@
 // rules pages, the mouse and keys on the board, and the command table.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -275,6 +276,8 @@ class MainWindow : public WindowEvents {
   bool hintWhole_ = false;
   HintBubble hintBubble_;
   std::unique_ptr<PathPreview> preview_;
+  // New grids asked for in this run: part of each one's seed.
+  std::uint64_t newGrids_ = 0;
 };
 
 }  // namespace qiro
