@@ -44,7 +44,7 @@ struct SizeRange {
   int high = 0;
 };
 SizeRange sizeRange(BoardShape shape);
-// Whether the spec names a board the generator makes.
+// Whether the shape and sizes describe a board the generator makes.
 bool isValidBoard(const BoardSpec& spec);
 
 // "hexagon", "triangle", "parallelogram", "ring", "blob".
