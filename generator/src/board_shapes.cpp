@@ -14,8 +14,29 @@ namespace {
 constexpr std::array<std::string_view, kBoardShapeCount> kNames = {"hexagon", "triangle",
                                                                    "parallelogram", "ring", "blob"};
 
-// The neighbours of a hexagon, one step in each direction A to F.
+// The neighbours of a hexagon, one step in each direction A to F, in turn round it.
 constexpr std::array<HexagonAt, 6> kSides = {{{1, 0}, {0, 1}, {-1, 1}, {-1, 0}, {0, -1}, {1, -1}}};
+
+std::array<HexagonAt, 6> neighboursOf(HexagonAt h) {
+  std::array<HexagonAt, 6> around{};
+  for (std::size_t i = 0; i < kSides.size(); ++i)
+    around[i] = {h.a + kSides[i].a, h.b + kSides[i].b};
+  return around;
+}
+
+// Whether taking a hexagon would close a free neighbour of it: leave a cell at each of its
+// corners, where one of the two neighbours meeting there is taken.
+bool closesAGap(const std::set<HexagonAt>& taken, HexagonAt added) {
+  const auto isTaken = [&](HexagonAt h) { return h == added || taken.contains(h); };
+  return std::ranges::any_of(neighboursOf(added), [&](HexagonAt free) {
+    if (isTaken(free)) return false;
+    const std::array<HexagonAt, 6> around = neighboursOf(free);
+    for (std::size_t i = 0; i < around.size(); ++i) {
+      if (!isTaken(around[i]) && !isTaken(around[(i + 1) % around.size()])) return false;
+    }
+    return true;
+  });
+}
 
 // A blob grows within this many steps of its first hexagon, so that its grid ID stays short.
 constexpr int kBlobReach = 5;
@@ -101,8 +122,9 @@ std::vector<HexagonAt> boardHexagons(const BoardSpec& spec, Random& random) {
   switch (spec.shape) {
     case BoardShape::kHexagon:
     case BoardShape::kRing: {
-      // A ring's hole: the middle hexagon, and on the largest its six neighbours too.
-      const int hole = spec.shape == BoardShape::kRing ? n / 3 : -1;
+      // A ring's hole: the middle hexagon and its six neighbours. The middle one alone
+      // would be no hole: its corners are all cells, so the board plays it as a hexagon.
+      const int hole = spec.shape == BoardShape::kRing ? 1 : -1;
       for (int a = -n; a <= n; ++a) {
         for (int b = -n; b <= n; ++b) {
           const int d = distanceOf({a, b});
@@ -126,14 +148,17 @@ std::vector<HexagonAt> boardHexagons(const BoardSpec& spec, Random& random) {
     case BoardShape::kBlob: {
       std::set<HexagonAt> taken{{0, 0}};
       while (std::ssize(taken) < n) {
-        // Every free neighbour once for each hexagon it touches: a blob grows round.
+        // Every free neighbour once for each hexagon it touches: a blob grows round. None
+        // may close a gap: a free hexagon whose corners are all cells plays as a hexagon.
         std::vector<HexagonAt> border;
+        std::vector<HexagonAt> closing;
         for (const HexagonAt& h : taken) {
-          for (const HexagonAt& side : kSides) {
-            const HexagonAt next{h.a + side.a, h.b + side.b};
-            if (distanceOf(next) <= kBlobReach && !taken.contains(next)) border.push_back(next);
+          for (const HexagonAt& next : neighboursOf(h)) {
+            if (distanceOf(next) > kBlobReach || taken.contains(next)) continue;
+            (closesAGap(taken, next) ? closing : border).push_back(next);
           }
         }
+        if (border.empty()) border = std::move(closing);
         taken.insert(border[static_cast<std::size_t>(random.below(std::ssize(border)))]);
       }
       hexagons.assign(taken.begin(), taken.end());

@@ -46,7 +46,8 @@ TEST(Generator, EveryShapeGeneratesAtBothEndsOfItsSizes) {
       {{BoardShape::kParallelogram, 2, 2}, 4},
       {{BoardShape::kParallelogram, 8, 8}, 64},
       {{BoardShape::kParallelogram, 2, 8}, 16},
-      {{BoardShape::kRing, 2}, 18},
+      {{BoardShape::kRing, 2}, 12},
+      {{BoardShape::kRing, 3}, 30},
       {{BoardShape::kRing, 4}, 54},
       {{BoardShape::kBlob, 3}, 3},
       {{BoardShape::kBlob, 61}, 61},
@@ -57,6 +58,11 @@ TEST(Generator, EveryShapeGeneratesAtBothEndsOfItsSizes) {
         generateGrid({.board = c.board, .difficulty = Difficulty::kEasy, .seed = 5});
     ASSERT_TRUE(grid.has_value()) << name;
     EXPECT_EQ(grid->content.hexagons.size(), c.hexagons) << name;
+    // The board in play has those hexagons and no other: a ring's hole stays a hole.
+    Grid played = gridOf(grid->content);
+    played.prepareForPlay();
+    EXPECT_EQ(static_cast<std::size_t>(played.hexagonCount()), grid->content.hexagons.size())
+        << name;
     expectSound(*grid, Difficulty::kEasy, name);
   }
   // Sizes past either end make nothing.

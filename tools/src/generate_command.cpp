@@ -1,5 +1,6 @@
 // qiro-tool generate: new grids of a shape, size and difficulty, a line each with its ID.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: qiro-tool generate [--shape hexagon|triangle|parallelogram|ring|blob] "
     "[--size N[xM]] [--difficulty easy|medium|hard|expert] [--seed S] [--count K] [--tokens]";
+
+constexpr std::array<std::string_view, 5> kValueOptions = {"--shape", "--size", "--difficulty",
+                                                           "--seed", "--count"};
 
 std::optional<Difficulty> difficultyNamed(std::string_view name) {
   for (const Difficulty d :
@@ -68,6 +72,8 @@ int runGenerateCommand(ToolArguments args, std::istream& /*in*/, std::ostream& o
       tokens = true;
       continue;
     }
+    if (std::ranges::find(kValueOptions, arg) == kValueOptions.end())
+      return refuse("unexpected '" + std::string(arg) + "'");
     if (i + 1 == args.size()) return refuse("'" + std::string(arg) + "' needs a value");
     const std::string_view value = args[++i];
     if (arg == "--shape") {
@@ -84,12 +90,10 @@ int runGenerateCommand(ToolArguments args, std::istream& /*in*/, std::ostream& o
       const std::optional<std::uint64_t> seed = seedIn(value);
       if (!seed) return refuse("--seed takes a whole number from 0");
       request.seed = *seed;
-    } else if (arg == "--count") {
+    } else {  // --count
       const std::optional<std::uint64_t> n = seedIn(value);
       if (!n || *n < 1 || *n > 100000) return refuse("--count takes 1 to 100000");
       count = static_cast<int>(*n);
-    } else {
-      return refuse("unexpected '" + std::string(arg) + "'");
     }
   }
   const std::optional<BoardSpec> board = boardSpecOf(shape, size.value_or(defaultSize(shape)));
