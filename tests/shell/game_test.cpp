@@ -1149,5 +1149,62 @@ TEST_F(Game, ANewGridIsMadePlayedSavedAndFoundAgainAfterARestart) {
   EXPECT_EQ(again.grid.cellValue(c), solutionOf(c)) << "the move came back";
 }
 
+// "Recent grids..." lists the generated grids played, the one in play ticked and the
+// solved ones said so, and plays the one chosen, as it was left.
+TEST_F(Game, RecentGridsListsThePlayedGridsAndPlaysTheOneChosen) {
+  start();
+  takeBoxes();
+  const std::optional<GeneratedGrid> shared = generateGrid(
+      {.board = {BoardShape::kTriangle, 2}, .difficulty = Difficulty::kEasy, .seed = 4});
+  ASSERT_TRUE(shared.has_value());
+  FormAnswers forms;
+  MenuAnswers menus;
+  forms.queue([&shared](const std::vector<FormField>&, const FormAnswers::Set& set) {
+    set(0, 0, shared->id);
+    return true;
+  });
+  menus.queue(kOptionEnterGridId);
+  key(Key::F10);
+  ASSERT_EQ(state().generatedGames.front().id, shared->id);
+  std::vector<int> empty;
+  for (int c = emptyCell(); c != 0; c = emptyCell(c))
+    empty.push_back(c);
+  answers.queue(kAnswerOk);
+  answers.queue(kAnswerYes);  // saved
+  for (const int c : empty)
+    place(c);
+  ASSERT_EQ(takeBoxes().size(), 2U);
+  ASSERT_TRUE(state().generatedGames.front().solved);
+
+  forms.queue([](const std::vector<FormField>&, const FormAnswers::Set& set) {
+    set(0, static_cast<int>(BoardShape::kHexagon), "");
+    set(1, 1, "");
+    set(3, static_cast<int>(Difficulty::kMedium), "");
+    return true;
+  });
+  const ProgressAnswers progress;
+  menus.queue(kOptionNewGrid);
+  key(Key::F10);
+  ASSERT_EQ(state().generatedGames.size(), 2U);
+  const std::string made = state().generatedGames.front().id;
+
+  menus.queue(kOptionRecentGrids);
+  menus.queue(2);
+  key(Key::F10);
+  ASSERT_EQ(menus.shown().size(), 4U);
+  const std::vector<MenuItem>& items = menus.shown().back().items;
+  ASSERT_EQ(items.size(), 2U);
+  EXPECT_EQ(items[0].text, "hexagone 1, moyen");
+  EXPECT_TRUE(items[0].checked) << "the grid in play";
+  EXPECT_EQ(items[1].text,
+            "grille partag\xE9"
+            "e, facile (r\xE9solue)");
+  EXPECT_FALSE(items[1].checked);
+  EXPECT_EQ(state().generatedGames.front().id, shared->id) << "the chosen grid comes first";
+  EXPECT_EQ(state().generatedGames[1].id, made);
+  for (const int c : empty)
+    EXPECT_EQ(grid().cellValue(c), solutionOf(c)) << "solved as it was left";
+}
+
 }  // namespace
 }  // namespace qiro
