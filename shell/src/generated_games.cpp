@@ -120,6 +120,25 @@ GeneratedGame newGeneratedGame(const GeneratedGrid& grid, const GenerateRequest&
           .level = grid.level};
 }
 
+std::string newGridChoiceText(const NewGridChoice& choice) {
+  return std::string(shapeName(choice.board.shape)) + " " + sizeText(choice.board) + kSeparator +
+         std::to_string(static_cast<int>(choice.difficulty));
+}
+
+std::optional<NewGridChoice> newGridChoiceOf(std::string_view text) {
+  const std::size_t space = text.find(' ');
+  const std::size_t separator = text.find(kSeparator);
+  if (space == std::string_view::npos || separator == std::string_view::npos || separator < space)
+    return std::nullopt;
+  const std::optional<BoardShape> shape = shapeNamed(text.substr(0, space));
+  const std::optional<int> grade = numberIn(text.substr(separator + 1));
+  if (!shape || !grade || *grade > static_cast<int>(Difficulty::kExpert)) return std::nullopt;
+  const std::optional<BoardSpec> board =
+      boardSpecOf(*shape, text.substr(space + 1, separator - space - 1));
+  if (!board) return std::nullopt;
+  return NewGridChoice{.board = *board, .difficulty = static_cast<Difficulty>(*grade)};
+}
+
 void keepGeneratedGame(std::vector<GeneratedGame>& games, GeneratedGame game) {
   std::erase_if(games, [&](const GeneratedGame& g) { return g.id == game.id; });
   games.insert(games.begin(), std::move(game));

@@ -66,7 +66,8 @@ bool MainWindow::mayLeaveGridInPlay() {
 
 void MainWindow::newGridDialog() {
   const bool english = state_.englishUi;
-  const BoardSpec& board = state_.newGridBoard;
+  const NewGridChoice last = state_.newGridChoice.value_or(NewGridChoice{});
+  const BoardSpec& board = last.board;
   Form form{.caption = english ? "New grid" : "Nouvelle grille",
             .fields = {{.kind = FormField::Kind::kChoice,
                         .label = english ? "Shape" : "Forme",
@@ -81,7 +82,7 @@ void MainWindow::newGridDialog() {
                        {.kind = FormField::Kind::kChoice,
                         .label = english ? "Difficulty" : "Difficult\xE9",
                         .options = gradeWords(english),
-                        .value = state_.newGridDifficulty}}};
+                        .value = static_cast<int>(last.difficulty)}}};
   fitSizes(form.fields);
   session_.pauseForDialog();
   const std::optional<std::vector<FormField>> answer =
@@ -91,14 +92,15 @@ void MainWindow::newGridDialog() {
   session_.resumeAfterDialog();
   if (!answer) return;
   const auto shape = static_cast<BoardShape>((*answer)[kShapeField].value);
-  state_.newGridBoard = {
-      .shape = shape,
-      .size = (*answer)[kSizeField].value,
-      .size2 = shape == BoardShape::kParallelogram ? (*answer)[kSecondSideField].value : 0};
-  state_.newGridDifficulty = (*answer)[kDifficultyField].value;
+  const NewGridChoice& choice = state_.newGridChoice.emplace(NewGridChoice{
+      .board = {.shape = shape,
+                .size = (*answer)[kSizeField].value,
+                .size2 =
+                    shape == BoardShape::kParallelogram ? (*answer)[kSecondSideField].value : 0},
+      .difficulty = static_cast<Difficulty>((*answer)[kDifficultyField].value)});
   // A new seed each time: the time of day, and how many grids this run asked for.
-  generateAndPlay({.board = state_.newGridBoard,
-                   .difficulty = static_cast<Difficulty>(state_.newGridDifficulty),
+  generateAndPlay({.board = choice.board,
+                   .difficulty = choice.difficulty,
                    .seed = static_cast<std::uint64_t>(std::time(nullptr)) * 1000 + ++newGrids_});
 }
 

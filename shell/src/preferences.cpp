@@ -73,7 +73,7 @@ bool isUserLine(TextView line) {
 // a grid number.
 constexpr const char* kFixedKeys[] = {
     "ver=",  "lng=",  "gri=",  "tca=",  "top=",  "left=", "vcr=",  "cmpd=", "chro=",
-    "cviz=", "htnt=", "clsh=", "cand=", "clmk=", "usr=",  "usr =", "genp="};
+    "cviz=", "htnt=", "clsh=", "cand=", "clmk=", "usr=",  "usr =", "genp=", "gnew="};
 constexpr const char* kGridKeys[] = {"gv", "tps", "hnt", "lvl", "best"};
 
 bool isGameLine(TextView line) {
@@ -251,6 +251,8 @@ PreferencesRecord recordOf(const TextList& fileLines, const PreferencesRecord& s
   record.generated = generatedGamesOf(fileLines);
   record.generatedBests = GeneratedBests::readFrom(fileLines);
   record.generatedInPlay = getInteger(lines, "genp") != 0 && !record.generated.empty();
+  Text choice;
+  if (getValue(lines, "gnew", choice) != 0) record.newGridChoice = newGridChoiceOf(choice.view());
   return record;
 }
 
@@ -284,6 +286,7 @@ void copyFileItems(const From& from, To& to) {
   to.gridLevels = from.gridLevels;
   to.bestTimes = from.bestTimes;
   to.generatedBests = from.generatedBests;
+  to.newGridChoice = from.newGridChoice;
   to.userLines = from.userLines;
 }
 
@@ -413,6 +416,7 @@ PreferencesRecord merge(const PreferencesRecord& mine, const PreferencesRecord& 
     keepUnchanged(merged.*option.inRecord, mine.*option.inRecord, base.*option.inRecord,
                   now.*option.inRecord);
   }
+  keepUnchanged(merged.newGridChoice, mine.newGridChoice, base.newGridChoice, now.newGridChoice);
   merged.userLines = userLinesOfBoth(mine.userLines, now.userLines);
   // A best time is a record: another game's or a rewrite that dropped them never loses one.
   merged.bestTimes = fasterOf(mine.bestTimes, now.bestTimes);
@@ -523,6 +527,8 @@ TextList preferencesLines(const PreferencesRecord& record) {
   }
   // Only once a generated grid was played: a file without them stays as it was.
   if (record.generatedInPlay) setValue(lines, "genp", "1");
+  if (record.newGridChoice)
+    setValue(lines, "gnew", Text::fromBytes(newGridChoiceText(*record.newGridChoice)));
   appendGeneratedLines(lines, record.generated);
   record.generatedBests.appendLines(lines);
   lines.appendAllFrom(record.userLines);

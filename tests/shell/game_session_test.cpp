@@ -752,5 +752,17 @@ TEST_F(GameSessionTest, AGeneratedGridSolvedKeepsABestTimeForItsBoardAndGrade) {
   EXPECT_FALSE(again.state.generatedBests.of("triangle 3", 1).has_value()) << "another grade";
 }
 
+// The new grid dialog's last answer as the file keeps it: what this version cannot make is
+// left aside, and the dialog opens on its own choice.
+TEST(NewGridChoiceLine, ReadsBackAndRefusesWhatNoBoardMakes) {
+  const NewGridChoice choice{.board = {BoardShape::kParallelogram, 3, 4},
+                             .difficulty = Difficulty::kHard};
+  EXPECT_EQ(newGridChoiceText(choice), "parallelogram 3x4;2");
+  EXPECT_EQ(newGridChoiceOf("parallelogram 3x4;2"), choice);
+  for (const std::string_view bad : {"", "ring 9;1", "blob 30;4", "star 3;0", "hexagon 3",
+                                     "hexagon;1", "hexagon 3;-1", "parallelogram 3;1"})
+    EXPECT_FALSE(newGridChoiceOf(bad).has_value()) << bad;
+}
+
 }  // namespace
 }  // namespace qiro

@@ -1147,6 +1147,10 @@ TEST_F(Game, ANewGridIsMadePlayedSavedAndFoundAgainAfterARestart) {
   ASSERT_EQ(again.state.currentGridNumber, kGeneratedGridNumber);
   EXPECT_EQ(again.state.generatedGames.front().id, made.id);
   EXPECT_EQ(again.grid.cellValue(c), solutionOf(c)) << "the move came back";
+  // The dialog's answer too, for its next opening.
+  EXPECT_NE(readBytes(kPreferences).find("\r\ngnew=triangle 4;0\r\n"), std::string::npos);
+  const NewGridChoice asked{.board = {BoardShape::kTriangle, 4}, .difficulty = Difficulty::kEasy};
+  EXPECT_EQ(again.state.newGridChoice, asked);
 }
 
 // "Recent grids..." lists the generated grids played, the one in play ticked and the

@@ -75,6 +75,17 @@ std::vector<GeneratedGame> mergeGeneratedGames(const std::vector<GeneratedGame>&
                                                const std::vector<GeneratedGame>& base,
                                                const std::vector<GeneratedGame>& now);
 
+// The new grid dialog's last answer, kept in the file once the dialog was answered.
+struct NewGridChoice {
+  BoardSpec board{.shape = BoardShape::kHexagon, .size = 3};
+  Difficulty difficulty = Difficulty::kMedium;
+  friend bool operator==(const NewGridChoice&, const NewGridChoice&) = default;
+};
+// The file's "gnew=BOARD;GRADE" value ("parallelogram 3x4;2") and back; nothing for a value
+// that does not read as a board this version makes.
+std::string newGridChoiceText(const NewGridChoice& choice);
+std::optional<NewGridChoice> newGridChoiceOf(std::string_view text);
+
 // A shape's name in the player's language: "hexagon", "hexagone"...
 std::string shapeWord(BoardShape shape, bool english);
 // "hexagon 3, medium" in the player's language, for menus and tooltips.

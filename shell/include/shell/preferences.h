@@ -63,6 +63,7 @@ struct PreferencesRecord {
   std::vector<GeneratedGame> generated;
   bool generatedInPlay = false;
   GeneratedBests generatedBests;
+  std::optional<NewGridChoice> newGridChoice;
 };
 
 // What reading the file found.

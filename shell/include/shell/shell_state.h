@@ -54,9 +54,8 @@ struct ShellState {
   GeneratedBests generatedBests;
   // The built-in grid loaded last: the file's grid in play while a generated one is.
   int lastBuiltinGrid = 1;
-  // The last choice of the new grid dialog: the board and the difficulty (Difficulty).
-  BoardSpec newGridBoard{.shape = BoardShape::kHexagon, .size = 3};
-  int newGridDifficulty = 1;
+  // The new grid dialog's last answer; none before it was first answered.
+  std::optional<NewGridChoice> newGridChoice;
   // The "usr=" lines of the preferences file, kept verbatim and written back last.
   TextList userLines;
   // The window layout and board region are current.
