@@ -141,6 +141,11 @@ TEST(GenerateCommand, UsageErrorsAndBadIdsExitWith2AndOneLine) {
     EXPECT_EQ(linesOf(r.err).size(), 1U) << name << ": " << r.err;
     EXPECT_NE(r.err.find(c.said), std::string::npos) << name << ": " << r.err;
   }
+  // No grid of that difficulty on the board is a failure, told once, whatever the count.
+  const ToolRun none = run(
+      {"generate", "--shape", "triangle", "--size", "2", "--difficulty", "expert", "--count", "3"});
+  EXPECT_EQ(none.status, kToolFailure);
+  EXPECT_EQ(none.err, "qiro-tool generate: no expert grid on a triangle of size 2 from seed 1\n");
 }
 
 }  // namespace

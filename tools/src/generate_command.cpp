@@ -1,9 +1,14 @@
 // qiro-tool generate: new grids of a shape, size and difficulty, a line each with its ID.
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "generator/generator.h"
 #include "tools/tool.h"
@@ -52,6 +57,48 @@ std::optional<std::uint64_t> seedIn(std::string_view text) {
   }
   return value;
 }
+
+// The grids of seeds seed, seed + 1..., made on every core the machine has and taken in
+// their order: each grid depends on its seed alone, so the lines are the same as one by one.
+class GridsInOrder {
+ public:
+  GridsInOrder(const GenerateRequest& first, int count) : first_(first), made_(at(count)) {
+    const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, count);
+    for (int w = 0; w < workers; ++w)
+      workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+  }
+
+  // The grid of the i-th seed, waiting for it; nothing when none could be made.
+  std::optional<GeneratedGrid> take(int i) {
+    std::unique_lock lock(mutex_);
+    ready_.wait(lock, [&] { return made_[at(i)].has_value(); });
+    std::optional<GeneratedGrid> grid = std::move(*made_[at(i)]);
+    made_[at(i)].reset();
+    return grid;
+  }
+
+ private:
+  static std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+  void work(const std::stop_token& stop) {
+    for (int i = next_++; i < std::ssize(made_) && !stop.stop_requested(); i = next_++) {
+      GenerateRequest request = first_;
+      request.seed += static_cast<std::uint64_t>(i);
+      std::optional<GeneratedGrid> grid = generateGrid(request);
+      const std::scoped_lock lock(mutex_);
+      made_[at(i)].emplace(std::move(grid));
+      ready_.notify_all();
+    }
+  }
+
+  const GenerateRequest first_;
+  std::vector<std::optional<std::optional<GeneratedGrid>>> made_;
+  std::atomic<int> next_{0};
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  // Last, so that the workers stop and join before what they use goes.
+  std::vector<std::jthread> workers_;
+};
 
 }  // namespace
 
@@ -104,12 +151,13 @@ int runGenerateCommand(ToolArguments args, std::istream& /*in*/, std::ostream& o
                   (shape == BoardShape::kParallelogram ? ", as AxB" : ""));
   }
   request.board = *board;
+  GridsInOrder grids(request, count);
   for (int i = 0; i < count; ++i) {
-    const std::optional<GeneratedGrid> grid = generateGrid(request);
+    const std::optional<GeneratedGrid> grid = grids.take(i);
     if (!grid) {
       err << "qiro-tool generate: no " << difficultyName(request.difficulty) << " grid on a "
-          << shapeName(shape) << " of size " << sizeText(*board) << " from seed " << request.seed
-          << '\n';
+          << shapeName(shape) << " of size " << sizeText(*board) << " from seed "
+          << request.seed + static_cast<std::uint64_t>(i) << '\n';
       return kToolFailure;
     }
     const LevelGrade& offered = *std::ranges::find(grid->grades, grid->level, &LevelGrade::level);
@@ -126,7 +174,6 @@ int runGenerateCommand(ToolArguments args, std::istream& /*in*/, std::ostream& o
       }
       out << '\n';
     }
-    ++request.seed;
   }
   return kToolSuccess;
 }
