@@ -39,6 +39,8 @@ QPen qtPen(const PenSpec& spec) {
   pen.setWidth(std::max(spec.width, 0));  // 0 is Qt's one-pixel pen too
   pen.setCapStyle(Qt::RoundCap);
   pen.setJoinStyle(Qt::RoundJoin);
+  if (spec.line == PenLine::kDashed) pen.setStyle(Qt::DashLine);
+  if (spec.line == PenLine::kDotted) pen.setStyle(Qt::DotLine);
   return pen;
 }
 

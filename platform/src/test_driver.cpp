@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QPalette>
+#include <QStyle>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -146,6 +148,29 @@ std::vector<int> iconSizes(const Window& window) {
 
 std::uint64_t nativeId(const Window& window) {
   return window.impl().frame->winId();
+}
+
+void setDesktopDark(bool dark) {
+  if (!dark) {
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    return;
+  }
+  QPalette palette;
+  palette.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+  palette.setColor(QPalette::WindowText, QColor(0xF0, 0xF0, 0xF0));
+  palette.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+  palette.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
+  palette.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+  palette.setColor(QPalette::ButtonText, QColor(0xF0, 0xF0, 0xF0));
+  QApplication::setPalette(palette);
+}
+
+Layer framePixels(const Window& window) {
+  QWidget* frame = window.impl().frame;
+  if (frame == nullptr) return Layer(0, 0);
+  Layer layer(frame->width(), frame->height());
+  frame->render(&layer.image().image);
+  return layer;
 }
 
 }  // namespace qiro::testing

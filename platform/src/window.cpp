@@ -2,6 +2,7 @@
 #include "platform/window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
@@ -94,6 +95,13 @@ void FrameWidget::changeEvent(QEvent* event) {
       h.onRestored(w);
     }
   });
+}
+
+bool FrameWidget::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::ApplicationPaletteChange)
+    impl_->deliver([](WindowEvents& h, Window& w) { h.onDesktopColoursChanged(w); });
+  return handled;
 }
 
 void FrameWidget::closeEvent(QCloseEvent* event) {
@@ -333,6 +341,47 @@ void Window::clearShape() {
   frame->clearMask();
   if (frame->windowHandle() != nullptr) frame->windowHandle()->setMask(QRegion());
   frame->update();  // what comes into view is drawn again, as with a new region
+}
+
+void Window::setWidgetColours(const std::optional<WidgetColours>& colours) {
+  FrameWidget* frame = impl_->frame;
+  if (frame == nullptr) return;
+  if (!colours) {
+    // An empty palette resolves to the application's: the desktop's own.
+    frame->setPalette(QPalette());
+    frame->update();
+    return;
+  }
+  QPalette palette;
+  const auto set = [&palette](QPalette::ColorRole role, unsigned int colour) {
+    palette.setColor(QPalette::All, role, qtColour(colour));
+  };
+  set(QPalette::Window, colours->window);
+  set(QPalette::WindowText, colours->text);
+  set(QPalette::Button, colours->button);
+  set(QPalette::ButtonText, colours->buttonText);
+  set(QPalette::Base, colours->field);
+  set(QPalette::Text, colours->fieldText);
+  set(QPalette::Highlight, colours->caption);
+  set(QPalette::HighlightedText, colours->captionText);
+  // The inactive caption strip and the border, between the window's and the text's.
+  const QColor window = qtColour(colours->window);
+  const QColor text = qtColour(colours->text);
+  const QColor between((window.red() + text.red()) / 2, (window.green() + text.green()) / 2,
+                       (window.blue() + text.blue()) / 2);
+  palette.setColor(QPalette::All, QPalette::Mid, between);
+  palette.setColor(QPalette::All, QPalette::Dark, between);
+  palette.setColor(QPalette::All, QPalette::Light, window.lighter(150));
+  palette.setColor(QPalette::All, QPalette::Midlight, window.lighter(125));
+  palette.setColor(QPalette::All, QPalette::Shadow, QColor(0, 0, 0));
+  frame->setPalette(palette);
+  frame->update();
+}
+
+bool desktopIsDark() {
+  const QPalette palette = QGuiApplication::palette();
+  return palette.color(QPalette::Window).lightness() <
+         palette.color(QPalette::WindowText).lightness();
 }
 
 void Window::setCursor(const Cursor& cursor) {

@@ -21,6 +21,7 @@ namespace qiro {
 namespace {
 
 constexpr int kTextWeight = 200;  // extra-light
+constexpr int kBoldWeight = 700;
 constexpr const char* kTextFace = "Arial";
 constexpr int kLinkCircleRadius = 4;
 
@@ -44,7 +45,8 @@ class PassScope {
 class TintedCells {
  public:
   // Cell c and its peers: exactly the cells of the hexagons c is a corner of.
-  TintedCells(const Grid& grid, int c, Colour colour) : colour_(colour) {
+  TintedCells(const Grid& grid, int c, Colour colour, Colour target)
+      : colour_(colour), targetColour_(target) {
     if (c < 1 || c > grid.cellCount()) return;
     target_ = c;
     cells_.push_back(c);
@@ -66,26 +68,29 @@ class TintedCells {
   bool contains(int c) const { return std::ranges::find(cells_, c) != cells_.end(); }
   Colour colour() const { return colour_; }
   // The colour of cell c among them: the pointer's own cell in the deeper target tint.
-  Colour colourOf(int c) const { return c == target_ ? kTargetFill : colour_; }
+  Colour colourOf(int c) const { return c == target_ ? targetColour_ : colour_; }
+  int target() const { return target_; }
 
  private:
   std::vector<int> cells_;
   Colour colour_ = kTintFill;
+  Colour targetColour_ = kTargetFill;
   int target_ = 0;
 };
 
 // The selection outlines' width in pixels; the clash and cursor lines are measured by it.
-int selectionWidth(const Board& board, const DrawingContext& context) {
-  return context.mmToPixelsX(static_cast<float>(board.sizes().outlinePen));
+int selectionWidth(const Board& board, const DrawingContext& context,
+                   const DisplayPalette& palette) {
+  return context.mmToPixelsX(static_cast<float>(board.sizes().outlinePen)) + palette.heavierLines;
 }
 
 void outlineTouchingHexagon(const Board& board, DrawingContext& context, int index, Colour colour,
-                            int widthPx) {
+                            int widthPx, PenLine line = PenLine::kSolid) {
   const Grid& grid = board.grid();
   if (index < 1 || index > grid.touchingCount()) return;
   const HexShape& shape = grid.hexagonShapeOf().shape;
   const Point centre = hexagonPosition(shape, grid.touchingList().item(index));
-  context.setPen(widthPx, colour);
+  context.setPen(widthPx, colour, line);
   context.setHollowBrush();
   // The shape's size, so the corners land on the neighbouring centres.
   context.hexagon(centre.x, centre.y, static_cast<float>(shape.rotation), shape.size);
@@ -93,11 +98,12 @@ void outlineTouchingHexagon(const Board& board, DrawingContext& context, int ind
 
 // The tinted cells drawn again as the background draws a cell, in the tint: the outlines
 // stay those of the background, and the numbers and lines come after.
-void drawTint(DrawingContext& context, const Board& board, const TintedCells& tinted) {
+void drawTint(DrawingContext& context, const Board& board, const TintedCells& tinted,
+              const DisplayPalette& palette) {
   if (tinted.cells().empty()) return;
   const Grid& grid = board.grid();
   const HexShape& shape = grid.hexagonShapeOf().shape;
-  context.setPen(board.sizes().outlinePen, displayPalette().cellOutline);
+  context.setPen(board.sizes().outlinePen + palette.heavierLines, palette.cellOutline);
   for (const int c : tinted.cells()) {
     context.setBrush(tinted.colourOf(c));
     context.polygon(0, 0, cellTriangle(shape, grid.cellList().item(c)));
@@ -105,17 +111,27 @@ void drawTint(DrawingContext& context, const Board& board, const TintedCells& ti
 }
 
 // A dark line twice the selection's width with a white line along its middle: a double
-// line that no selection outline or mesh line looks like.
-void drawCursor(DrawingContext& context, const Board& board, int c, Colour colour = kCursorColour) {
+// line that no selection outline or mesh line looks like. With the form cues, a hint's cell
+// has one solid line instead, and the pointer's cell a dotted one.
+enum class CellOutline { kDouble, kSolid, kDotted };
+
+void outlineCell(DrawingContext& context, const Board& board, const DisplayPalette& palette, int c,
+                 Colour colour, CellOutline form = CellOutline::kDouble) {
   const Grid& grid = board.grid();
   if (c < 1 || c > grid.cellCount()) return;
   const std::array<Point, 4> triangle =
       cellTriangle(grid.hexagonShapeOf().shape, grid.cellList().item(c));
-  const int width = 2 * selectionWidth(board, context);
+  const int width = 2 * selectionWidth(board, context, palette);
   context.setHollowBrush();
+  if (form == CellOutline::kDotted) {
+    context.setPen(maxOf(1, width / 2), colour, PenLine::kDotted);
+    context.polygon(0, 0, triangle);
+    return;
+  }
   context.setPen(width, colour);
   context.polygon(0, 0, triangle);
-  context.setPen(maxOf(1, width / 3), kCursorCore);
+  if (form == CellOutline::kSolid) return;
+  context.setPen(maxOf(1, width / 3), palette.cursorCore);
   context.polygon(0, 0, triangle);
 }
 
@@ -128,14 +144,31 @@ void ringNumber(DrawingContext& context, const Board& board, int c, Colour colou
   context.circle(grid.cellX(c), grid.cellY(c), board.sizes().numberHeight * 9 / 20);
 }
 
+// The clash's ring: with the form cues, a second ring inside the first, so that it differs
+// from a hint's ring without its colour.
+void ringClash(DrawingContext& context, const Board& board, const DisplayPalette& palette, int c,
+               int width) {
+  ringNumber(context, board, c, palette.clash, width);
+  const Grid& grid = board.grid();
+  if (!palette.formCues || c < 1 || c > grid.cellCount()) return;
+  context.circle(grid.cellX(c), grid.cellY(c),
+                 board.sizes().numberHeight * 9 / 20 - 2 * maxOf(width, 1));
+}
+
+// A clash's hexagon: dashed with the form cues.
+PenLine clashLine(const DisplayPalette& palette) {
+  return palette.formCues ? PenLine::kDashed : PenLine::kSolid;
+}
+
 // The hexagon the refused number clashes in, twice as thick as a selection outline, and a
 // ring round the peer's number.
-void drawClash(DrawingContext& context, const Board& board, int c, int hexagon) {
+void drawClash(DrawingContext& context, const Board& board, const DisplayPalette& palette, int c,
+               int hexagon) {
   const Grid& grid = board.grid();
   if (c < 1 || c > grid.cellCount()) return;
-  const int width = selectionWidth(board, context);
-  outlineTouchingHexagon(board, context, hexagon, kClashColour, 2 * width);
-  ringNumber(context, board, c, kClashColour, width);
+  const int width = selectionWidth(board, context, palette);
+  outlineTouchingHexagon(board, context, hexagon, palette.clash, 2 * width, clashLine(palette));
+  ringClash(context, board, palette, c, width);
 }
 
 // The one character of a number 1 to 9.
@@ -147,19 +180,27 @@ struct Digit {
 
 // A hint's cell outlined as the cursor is, in the hint's colour, and its proof ringed; the
 // cells a hint revealed keep a ring of that colour.
-void drawHint(DrawingContext& context, const Board& board, const PaintState& state) {
-  const int width = selectionWidth(board, context);
+void drawHint(DrawingContext& context, const Board& board, const DisplayPalette& palette,
+              const PaintState& state) {
+  const int width = selectionWidth(board, context, palette);
   for (const int c : state.revealed) {
-    if (!board.grid().cellIsEmpty(c)) ringNumber(context, board, c, kHintColour, width);
+    if (!board.grid().cellIsEmpty(c)) ringNumber(context, board, c, palette.hint, width);
   }
   const PaintState::Hint& hint = state.hint;
   // "On this hexagon": the one among the tinted ones the sentence speaks of.
-  outlineTouchingHexagon(board, context, hint.cornerHexagon, kHintColour, 2 * width);
-  for (const int c : hint.ringed)
-    ringNumber(context, board, c, hint.wrongNumbers ? kClashColour : kHintColour, width);
-  drawCursor(context, board, hint.cell, kHintColour);
-  outlineTouchingHexagon(board, context, hint.brokenHexagon, kClashColour, 2 * width);
-  ringNumber(context, board, hint.brokenCell, kClashColour, width);
+  outlineTouchingHexagon(board, context, hint.cornerHexagon, palette.hint, 2 * width);
+  for (const int c : hint.ringed) {
+    if (hint.wrongNumbers) {
+      ringClash(context, board, palette, c, width);
+    } else {
+      ringNumber(context, board, c, palette.hint, width);
+    }
+  }
+  outlineCell(context, board, palette, hint.cell, palette.hint,
+              palette.formCues ? CellOutline::kSolid : CellOutline::kDouble);
+  outlineTouchingHexagon(board, context, hint.brokenHexagon, palette.clash, 2 * width,
+                         clashLine(palette));
+  ringClash(context, board, palette, hint.brokenCell, width);
 }
 
 // The line a link-list entry names: from its hexagon's centre along the letters after ":".
@@ -178,11 +219,11 @@ void drawChains(DrawingContext& context, const HexShape& shape, const TextList& 
 }
 
 // Fills both arrows of a pair when either exists; an arrow that does not is grey.
-void drawArrowPair(DrawingContext& context, const PanArrow& first, const PanArrow& second) {
+void drawArrowPair(DrawingContext& context, const DisplayPalette& palette, const PanArrow& first,
+                   const PanArrow& second) {
   if (!first.exists && !second.exists) return;
-  const DisplayPalette& palette = displayPalette();
   for (const PanArrow* arrow : {&first, &second}) {
-    const Colour colour = arrow->exists ? kArrowOnColour : palette.arrowOff;
+    const Colour colour = arrow->exists ? palette.arrowOn : palette.arrowOff;
     // The outline is the fill's own colour, so the arrow keeps its exact shape.
     context.setPen(1, colour);
     context.setBrush(colour);
@@ -197,9 +238,9 @@ void drawArrowPair(DrawingContext& context, const PanArrow& first, const PanArro
   }
 }
 
-void drawLinks(DrawingContext& context, const Grid& grid, int c) {
-  context.setPen(1, kLinkColour);
-  context.setBrush(kLinkColour);
+void drawLinks(DrawingContext& context, const DisplayPalette& palette, const Grid& grid, int c) {
+  context.setPen(1, palette.link);
+  context.setBrush(palette.link);
   const int x = grid.cellX(c);
   const int y = grid.cellY(c);
   for (const int j : grid.topology().peers(c)) {
@@ -217,35 +258,47 @@ void selectFont(DrawingContext& context, Surface& device) {
 // The digit centred on the cell, its top half a font height above the centre, turned with
 // the board; in the given or the player's colour.
 void drawNumbers(DrawingContext& context, Surface& device, const Board& board,
-                 const PaintState& state) {
+                 const DisplayPalette& palette, const PaintState& state) {
   const Grid& grid = board.grid();
-  const DisplayPalette& palette = displayPalette();
   const BoardSizes sizes = board.sizes();
   context.font().createWithOffset(sizes.numberHeight, sizes.numberWidth, grid.rotation() * 10,
                                   false, kTextWeight, kTextFace);
   selectFont(context, device);
+  const auto drawNumber = [&](int c, Colour colour) {
+    context.font().setColour(colour);
+    context.font().textOutWithOffset(context.originX() + grid.cellX(c),
+                                     context.originY() - grid.cellY(c),
+                                     Digit(grid.cellValue(c)).view());
+  };
+  // With the form cues, the player's numbers come after, in bold.
+  const auto later = [&](int c) { return palette.formCues && !grid.isGiven(c); };
   for (int c = 1; c <= grid.cellCount(); ++c) {
-    const int v = grid.cellValue(c);
-    if (between(v, 1, 9)) {
-      context.font().setColour(grid.isGiven(c) ? palette.given : palette.player);
-      context.font().textOutWithOffset(context.originX() + grid.cellX(c),
-                                       context.originY() - grid.cellY(c), Digit(v).view());
-    }
+    if (between(grid.cellValue(c), 1, 9) && !later(c))
+      drawNumber(c, grid.isGiven(c) ? palette.given : palette.player);
     // Links go over the numbers they join, as they would cell by cell.
-    if (state.linkDisplay) drawLinks(context, grid, c);
+    if (state.linkDisplay && !palette.formCues) drawLinks(context, palette, grid, c);
   }
+  if (!palette.formCues) return;
+  context.font().createWithOffset(sizes.numberHeight, sizes.numberWidth, grid.rotation() * 10,
+                                  false, kBoldWeight, kTextFace);
+  selectFont(context, device);
+  for (int c = 1; c <= grid.cellCount(); ++c) {
+    if (between(grid.cellValue(c), 1, 9) && later(c)) drawNumber(c, palette.player);
+  }
+  for (int c = 1; state.linkDisplay && c <= grid.cellCount(); ++c)
+    drawLinks(context, palette, grid, c);
 }
 
 // Over the marks: an elimination's numbers crossed out, and a chain's links: the number each
 // places in the number's font and the link's place in the chain in the marks' font, low
 // beside it.
 void drawHintMarks(DrawingContext& context, Surface& device, const Board& board,
-                   const PaintState::Hint& hint) {
+                   const DisplayPalette& palette, const PaintState::Hint& hint) {
   if (hint.crossed.empty() && hint.links.empty()) return;
   const Grid& grid = board.grid();
   const BoardSizes sizes = board.sizes();
-  context.font().setColour(kHintColour);
-  context.setPen(selectionWidth(board, context), kHintColour);
+  context.font().setColour(palette.hint);
+  context.setPen(selectionWidth(board, context, palette), palette.hint);
   for (const auto& [c, numbers] : hint.crossed) {
     if (c < 1 || c > grid.cellCount()) continue;
     for (int k = 1; k <= kHighestNumber; ++k) {
@@ -268,7 +321,7 @@ void drawHintMarks(DrawingContext& context, Surface& device, const Board& board,
   context.font().createWithOffset(sizes.numberHeight, sizes.numberWidth, grid.rotation() * 10,
                                   false, kTextWeight, kTextFace);
   selectFont(context, device);
-  context.font().setColour(kHintColour);
+  context.font().setColour(palette.hint);
   for (const auto& [c, n] : hint.links) {
     if (c < 1 || c > grid.cellCount() || !between(n, 1, 9)) continue;
     context.font().textOutWithOffset(context.originX() + grid.cellX(c),
@@ -293,13 +346,14 @@ void drawMarksOf(DrawingContext& context, const Grid& grid, const BoardSizes& si
 // tinted cells' marks, on a rim of the tint, come last: the surface keeps one rim per
 // digit, and switching colours cell by cell would rebuild it at every mark.
 void drawMarks(DrawingContext& context, Surface& device, const Board& board,
-               const TintedCells& tinted, const std::vector<std::pair<int, int>>& hidden) {
+               const DisplayPalette& palette, const TintedCells& tinted,
+               const std::vector<std::pair<int, int>>& hidden) {
   const Grid& grid = board.grid();
   const BoardSizes sizes = board.sizes();
   context.font().create(sizes.markHeight, sizes.markWidth, 0, false, kTextWeight, kTextFace);
   selectFont(context, device);
-  context.font().setColour(kMarkColour);
-  context.font().setHalo(displayPalette().cellFill);
+  context.font().setColour(palette.mark);
+  context.font().setHalo(palette.cellFill);
   const auto shown = [&](int c) {
     return std::ranges::none_of(hidden, [&](const auto& link) { return link.first == c; });
   };
@@ -317,13 +371,14 @@ void drawMarks(DrawingContext& context, Surface& device, const Board& board,
 // brush the frame holds at this point, its white, or green after the link display. In
 // whole pixels: a ring a few pixels across drawn smooth blurs into a grey spot that hides
 // its fill.
-void drawCentreDots(DrawingContext& context, const Board& board, const PaintState& state) {
+void drawCentreDots(DrawingContext& context, const Board& board, const DisplayPalette& palette,
+                    const PaintState& state) {
   const Grid& grid = board.grid();
   Surface* device = context.device();
   const Edges edges = device != nullptr ? device->edges() : Edges::kSmooth;
   if (device != nullptr) device->setEdges(Edges::kExact);
-  context.setPen(board.sizes().outlinePen, kCentreDotOutline);
-  context.setBrush(state.linkDisplay ? kLinkColour : kCentreDotFill);
+  context.setPen(board.sizes().outlinePen, palette.centreDotOutline);
+  context.setBrush(state.linkDisplay ? palette.link : palette.centreDotFill);
   const int radius = context.from600(10);
   for (int h = 1; h <= grid.hexagonCount(); ++h) {
     const Point centre = grid.hexagonCentre(h);
@@ -334,11 +389,10 @@ void drawCentreDots(DrawingContext& context, const Board& board, const PaintStat
 
 }  // namespace
 
-void paintBoardBackground(const Board& board, DrawingContext& context,
-                          const PaintState& /*state*/) {
+void paintBoardBackground(const Board& board, DrawingContext& context, const PaintState& state) {
   const Grid& grid = board.grid();
   const PassScope pass(context);
-  const DisplayPalette& palette = displayPalette();
+  const DisplayPalette& palette = paletteOf(state.theme);
   const HexShape& shape = grid.hexagonShapeOf().shape;
 
   context.setPen(2, palette.hole);
@@ -347,7 +401,7 @@ void paintBoardBackground(const Board& board, DrawingContext& context,
     context.polygon(0, 0, cellTriangle(shape, corner));
 
   // One pen and brush serve every cell: the same picture as setting them cell by cell.
-  context.setPen(board.sizes().outlinePen, palette.cellOutline);
+  context.setPen(board.sizes().outlinePen + palette.heavierLines, palette.cellOutline);
   context.setBrush(palette.cellFill);
   for (int c = 1; c <= grid.cellCount(); ++c)
     context.polygon(0, 0, cellTriangle(shape, grid.cellList().item(c)));
@@ -356,50 +410,53 @@ void paintBoardBackground(const Board& board, DrawingContext& context,
 void paintBoardContent(const Board& board, DrawingContext& context, const PaintState& state) {
   const Grid& grid = board.grid();
   const PassScope pass(context);
-  const DisplayPalette& palette = displayPalette();
+  const DisplayPalette& palette = paletteOf(state.theme);
   // The rules pages show bare boards: no tint, cursor or clash there.
   const bool play = !state.rulesScreen;
   // A hint's hexagons take the place of the pointer's.
-  const TintedCells tinted = !play ? TintedCells(grid, 0, kTintFill)
+  const TintedCells tinted = !play ? TintedCells(grid, 0, palette.tint, palette.target)
                              : state.hint.hexagons.empty()
-                                 ? TintedCells(grid, state.tintedCell, kTintFill)
-                                 : TintedCells(grid, state.hint.hexagons, kHintFill);
+                                 ? TintedCells(grid, state.tintedCell, palette.tint, palette.target)
+                                 : TintedCells(grid, state.hint.hexagons, palette.hintFill);
 
   // The tint first, under everything else of the pass.
-  drawTint(context, board, tinted);
+  drawTint(context, board, tinted, palette);
   Surface* device = context.device();
-  if (device != nullptr) drawNumbers(context, *device, board, state);
+  if (device != nullptr) drawNumbers(context, *device, board, palette, state);
 
   const HexShape& shape = grid.hexagonShapeOf().shape;
-  context.setPen(1, palette.border);
+  context.setPen(1 + palette.heavierLines, palette.border);
   drawChains(context, shape, grid.links1());
-  context.setPen(board.sizes().heavyPen, palette.border);
+  context.setPen(board.sizes().heavyPen + palette.heavierLines, palette.border);
   drawChains(context, shape, grid.links2());
 
   for (const OutlinedHexagon& outline : state.outlines)
     paintHexagonSelection(board, context, outline.index, outline.colour);
   if (play) {
-    drawCursor(context, board, state.cursorCell);
-    drawClash(context, board, state.clashCell, state.clashHexagon);
-    drawHint(context, board, state);
+    if (palette.formCues && tinted.target() != state.cursorCell)
+      outlineCell(context, board, palette, tinted.target(), palette.cursor, CellOutline::kDotted);
+    outlineCell(context, board, palette, state.cursorCell, palette.cursor);
+    drawClash(context, board, palette, state.clashCell, state.clashHexagon);
+    drawHint(context, board, palette, state);
   }
 
   // The dots and the marks after the lines, so that no line covers them.
-  drawCentreDots(context, board, state);
+  drawCentreDots(context, board, palette, state);
   if (device != nullptr && !state.linkDisplay && !state.rulesScreen) {
-    drawMarks(context, *device, board, tinted,
+    drawMarks(context, *device, board, palette, tinted,
               play ? state.hint.links : std::vector<std::pair<int, int>>{});
-    if (play) drawHintMarks(context, *device, board, state.hint);
+    if (play) drawHintMarks(context, *device, board, palette, state.hint);
   }
 
-  drawArrowPair(context, state.arrows.right, state.arrows.left);
-  drawArrowPair(context, state.arrows.up, state.arrows.down);
+  drawArrowPair(context, palette, state.arrows.right, state.arrows.left);
+  drawArrowPair(context, palette, state.arrows.up, state.arrows.down);
 }
 
 void paintHexagonSelection(const Board& board, DrawingContext& context, int index, Colour colour) {
   if (index < 1 || index > board.grid().touchingCount()) return;
   const PassScope pass(context);
-  outlineTouchingHexagon(board, context, index, colour, selectionWidth(board, context));
+  outlineTouchingHexagon(board, context, index, colour,
+                         selectionWidth(board, context, displayPalette()));
 }
 
 std::vector<OutlinedHexagon> selectionOutlines(const HexagonSelection& selection) {

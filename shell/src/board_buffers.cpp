@@ -19,13 +19,20 @@ void BoardBuffers::dropBackground() {
   background_.reset();
 }
 
+void BoardBuffers::setGround(Colour fill, Colour outline) {
+  if (fill == fill_ && outline == outline_) return;
+  fill_ = fill;
+  outline_ = outline;
+  dropAll();
+}
+
 void BoardBuffers::paintFrame(Canvas& target, const Drawing& drawBackground,
                               const Drawing& drawContent) {
   if (!background_) {
-    background_.emplace(width_, height_, kBlankFill);
+    background_.emplace(width_, height_, fill_);
     Canvas canvas(*background_);
-    canvas.setPen({.width = 1, .colour = kBlankOutline});
-    canvas.setBrush({.colour = kBlankFill});
+    canvas.setPen({.width = 1, .colour = outline_});
+    canvas.setBrush({.colour = fill_});
     canvas.rectangle(0, 0, width_, height_);
     if (drawBackground) drawBackground(canvas);
   }

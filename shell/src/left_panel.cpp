@@ -12,10 +12,10 @@ namespace {
 
 // A tick in the margin left of a grid button: the buttons and the grid marker on their right
 // stay as they are.
-void drawSolvedMark(Surface& canvas, const ControlSpec& button) {
+void drawSolvedMark(Surface& canvas, const ControlSpec& button, Colour colour) {
   const int left = button.x - 8;
   const int middle = button.y + button.height / 2;
-  canvas.setPen({.width = 2, .colour = kSolvedMarkColour});
+  canvas.setPen({.width = 2, .colour = colour});
   canvas.line(left, middle, left + 2, middle + 3);
   canvas.line(left + 2, middle + 3, left + 6, middle - 4);
 }
@@ -24,14 +24,15 @@ void drawSolvedMark(Surface& canvas, const ControlSpec& button) {
 
 void drawLeftPanel(Surface& canvas, const ToolbarColumn& column, const LeftPanelValues& values) {
   constexpr int x = kToolbarCentreX;
-  canvas.setPen({.width = 1, .colour = 0});
-  canvas.setBrush({.colour = kPanelColour});
+  const ColumnColours& colours = *values.colours;
+  canvas.setPen({.width = 1, .colour = colours.blankOutline});
+  canvas.setBrush({.colour = colours.panel});
   canvas.rectangle(x - kToolbarColumnWidth / 2, 0, x + kToolbarColumnWidth / 2, column.height + 10);
 
   FontHolder font;
   font.createWithOffset(16, 5, 0, false, 600, "Arial");
   font.select(canvas);
-  font.setColour(kPanelTextColour);
+  font.setColour(colours.panelText);
   font.setCentred(true);
   Text version;
   version.assign("V.", versionText());
@@ -46,7 +47,8 @@ void drawLeftPanel(Surface& canvas, const ToolbarColumn& column, const LeftPanel
   for (int n = 1; n <= kBuiltinGridCount; ++n) {
     const ControlSpec* button =
         column.find(static_cast<ToolbarControl>(static_cast<int>(ToolbarControl::kGrid1) + n - 1));
-    if (button != nullptr && values.solved[n - 1]) drawSolvedMark(canvas, *button);
+    if (button != nullptr && values.solved[n - 1])
+      drawSolvedMark(canvas, *button, colours.solvedMark);
   }
   Text level;
   level.assign(values.english ? "Lvl " : "Niv.", numberText(values.shownLevel));
@@ -54,11 +56,11 @@ void drawLeftPanel(Surface& canvas, const ToolbarColumn& column, const LeftPanel
 
   font.createWithOffset(24, 8, 0, false, 600, "Arial");
   font.select(canvas);
-  font.setColour(kPanelTextColour);
+  font.setColour(colours.panelText);
   font.setCentred(true);
   font.textOutWithOffset(x, column.selectedTextY, numberText(values.selectedNumber));
 
-  drawNumberSelector(canvas, x, column.selectorCentreY, values.selectedNumber);
+  drawNumberSelector(canvas, x, column.selectorCentreY, values.selectedNumber, colours);
 }
 
 }  // namespace qiro

@@ -102,6 +102,23 @@ void MainWindow::onCreated(Window& window) {
   if (state_.chronoEnabled) window.startTimer(kChronoTimerId, kChronoTimerPeriodMs);
 }
 
+void MainWindow::applyTheme() {
+  const ThemeKind kind = themeFor(state_.theme, desktopIsDark());
+  if (themeApplied_ && kind == state_.shownTheme) return;
+  // The classic frame is the desktop's own: nothing to set before another theme was shown.
+  const bool frameAsItIs = !themeApplied_ && kind == ThemeKind::kClassic;
+  themeApplied_ = true;
+  state_.shownTheme = kind;
+  const Theme& theme = themeOf(kind);
+  if (window_ && !frameAsItIs) window_->setWidgetColours(theme.widgets);
+  buffers_.setGround(theme.column.blankFill, theme.column.blankOutline);
+  requestRedraw();
+}
+
+void MainWindow::onDesktopColoursChanged(Window& /*window*/) {
+  if (state_.theme == ThemeSetting::kDesktop) applyTheme();
+}
+
 void MainWindow::registerTooltipTexts() {
   tooltip_.state().registerTexts(state_.screenMode == kRulesScreen, state_.englishUi);
   // A generated grid in play: its board and grade where the level shows.
@@ -234,7 +251,8 @@ void MainWindow::onPaint(Window& window, Canvas& canvas) {
     LeftPanelValues panel{.currentGridNumber = state_.currentGridNumber,
                           .shownLevel = grid.levels().shownLevel,
                           .selectedNumber = state_.selectedNumber,
-                          .english = state_.englishUi};
+                          .english = state_.englishUi,
+                          .colours = &themeOf(state_.shownTheme).column};
     for (int n = 1; n <= kBuiltinGridCount; ++n)
       panel.solved[n - 1] = session_.solvedAtLevel(n);
     drawLeftPanel(canvas, column_, panel);
@@ -252,7 +270,8 @@ void MainWindow::paintBoard(Canvas& canvas, int width, int height) {
   screen_.setUpScreenPage(kScreenDotsPerInch, width, height, layout_.originX, layout_.originY,
                           &canvas);
   board.setBoardContext(&screen_);
-  PaintState paint{.linkDisplay = state_.linkDisplay,
+  PaintState paint{.theme = state_.shownTheme,
+                   .linkDisplay = state_.linkDisplay,
                    .rulesScreen = state_.screenMode == kRulesScreen,
                    .arrows = layout_.arrows,
                    .outlines = state_.screenMode == kPlayingScreen && !preview_
@@ -601,7 +620,10 @@ void MainWindow::openOptions(DevicePoint screen) {
   tooltip_.hide();
   session_.pauseForDialog();
   const int chosen = popUpMenu(optionsMenu(state_), screen);
-  if (toggleOption(state_, chosen)) requestRedraw();
+  if (toggleOption(state_, chosen)) {
+    applyTheme();
+    requestRedraw();
+  }
   session_.resumeAfterDialog();
   if (chosen == kOptionLevel) openLevelMenu(screen);
   if (chosen == kOptionHint) showHint();

@@ -60,10 +60,11 @@ int selectorHit(int cx, int cy, int x, int y) {
   return selectorDigit(best);
 }
 
-void drawNumberSelector(Surface& canvas, int cx, int cy, int selectedNumber) {
+void drawNumberSelector(Surface& canvas, int cx, int cy, int selectedNumber,
+                        const ColumnColours& colours) {
   const std::array<Point, 6> corners = selectorCorners();
-  canvas.setPen({.width = kSelectorPenWidth, .colour = 0});
-  canvas.setBrush({.colour = kButtonFaceColour});
+  canvas.setPen({.width = kSelectorPenWidth, .colour = colours.selectorLine});
+  canvas.setBrush({.colour = colours.selectorFace});
   for (std::size_t k = 0; k < corners.size(); ++k) {
     const Point a = corners[k];
     const Point b = corners[(k + 1) % corners.size()];
@@ -78,7 +79,7 @@ void drawNumberSelector(Surface& canvas, int cx, int cy, int selectedNumber) {
   for (int k = 0; k < kSectors; ++k) {
     const int digit = selectorDigit(k);
     const Point label = sectorLabelPoint(k);
-    font.setColour(digit == selectedNumber ? kSelectedDigitColour : 0);
+    font.setColour(digit == selectedNumber ? colours.selectedDigit : colours.digit);
     font.textOutWithOffset(cx + label.x, cy - label.y, numberText(digit));
   }
 }

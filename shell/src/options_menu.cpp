@@ -25,6 +25,20 @@ constexpr OptionEntry kOptions[] = {
      "Placed number: taken out of the peers' marks"},
     {kOptionWholeHint, &ShellState::wholeHint, "Montrer tout l'indice d'un coup",
      "Show the whole hint at once"},
+    {kOptionLargeMarks, &ShellState::largeMarks, "Grandes marques au crayon", "Large pencil marks"},
+};
+
+struct ThemeEntry {
+  ThemeSetting theme;
+  const char* french;
+  const char* english;
+};
+
+constexpr ThemeEntry kThemes[] = {
+    {ThemeSetting::kClassic, "Th\xE8me classique", "Classic"},
+    {ThemeSetting::kDark, "Th\xE8me sombre", "Dark"},
+    {ThemeSetting::kHighContrast, "Contraste \xE9lev\xE9", "High contrast"},
+    {ThemeSetting::kDesktop, "Suivre le bureau", "Follow the desktop"},
 };
 
 }  // namespace
@@ -34,6 +48,12 @@ std::vector<MenuItem> optionsMenu(const ShellState& state) {
   for (const OptionEntry& option : kOptions) {
     items.push_back(
         {option.id, state.englishUi ? option.english : option.french, state.*option.flag});
+  }
+  for (const ThemeEntry& theme : kThemes) {
+    items.push_back({.id = kOptionFirstTheme + static_cast<int>(theme.theme),
+                     .text = state.englishUi ? theme.english : theme.french,
+                     .checked = state.theme == theme.theme,
+                     .choice = true});
   }
   if (state.screenMode == kPlayingScreen) {
     items.push_back({.id = kOptionLevel,
@@ -105,6 +125,10 @@ std::vector<MenuItem> levelMenu(const std::vector<int>& levels, int own, int inP
 }
 
 bool toggleOption(ShellState& state, int id) {
+  if (id >= kOptionFirstTheme && id <= kOptionLastTheme) {
+    state.theme = static_cast<ThemeSetting>(id - kOptionFirstTheme);
+    return true;
+  }
   for (const OptionEntry& option : kOptions) {
     if (option.id != id) continue;
     state.*option.flag = !(state.*option.flag);

@@ -72,8 +72,8 @@ bool isUserLine(TextView line) {
 // The keys of the lines the game writes; "gv", "tps", "hnt", "lvl" and "best" are followed by
 // a grid number.
 constexpr const char* kFixedKeys[] = {
-    "ver=",  "lng=",  "gri=",  "tca=",  "top=",  "left=", "vcr=",  "cmpd=", "chro=",
-    "cviz=", "htnt=", "clsh=", "cand=", "clmk=", "usr=",  "usr =", "genp=", "gnew="};
+    "ver=",  "lng=",  "gri=",  "tca=",  "top=", "left=", "vcr=",  "cmpd=", "chro=", "cviz=",
+    "htnt=", "clsh=", "cand=", "clmk=", "usr=", "usr =", "genp=", "gnew=", "thm="};
 constexpr const char* kGridKeys[] = {"gv", "tps", "hnt", "lvl", "best"};
 
 bool isGameLine(TextView line) {
@@ -135,6 +135,7 @@ constexpr OptionKey kOptionKeys[] = {
     {"cand", &PreferencesRecord::candidatesOnly, false},
     {"clmk", &PreferencesRecord::cleanMarks, false},
     {"whnt", &PreferencesRecord::wholeHint, false},
+    {"lmrk", &PreferencesRecord::largeMarks, false},
 };
 
 // A missing line, or one without a value, is the default: another game may have set the
@@ -221,6 +222,11 @@ PreferencesRecord recordOf(const TextList& fileLines, const PreferencesRecord& s
   record.userLines = userLinesOf(fileLines);
   for (const OptionKey& option : kOptionKeys)
     record.*option.inRecord = optionOf(lines, option);
+  // A theme this version does not know is the classic one.
+  const std::int32_t theme = getInteger(lines, "thm");
+  record.theme = theme >= 1 && theme <= static_cast<int>(ThemeSetting::kDesktop)
+                     ? static_cast<ThemeSetting>(theme)
+                     : ThemeSetting::kClassic;
 
   const std::int32_t size = getInteger(lines, "tca");
   if (size > 0 && size != record.cellSize) record.cellSize = nearestCellSize(size);
@@ -283,6 +289,8 @@ void copyFileItems(const From& from, To& to) {
   to.candidatesOnly = from.candidatesOnly;
   to.cleanMarks = from.cleanMarks;
   to.wholeHint = from.wholeHint;
+  to.largeMarks = from.largeMarks;
+  to.theme = from.theme;
   to.gridLevels = from.gridLevels;
   to.bestTimes = from.bestTimes;
   to.generatedBests = from.generatedBests;
@@ -416,6 +424,7 @@ PreferencesRecord merge(const PreferencesRecord& mine, const PreferencesRecord& 
     keepUnchanged(merged.*option.inRecord, mine.*option.inRecord, base.*option.inRecord,
                   now.*option.inRecord);
   }
+  keepUnchanged(merged.theme, mine.theme, base.theme, now.theme);
   keepUnchanged(merged.newGridChoice, mine.newGridChoice, base.newGridChoice, now.newGridChoice);
   merged.userLines = userLinesOfBoth(mine.userLines, now.userLines);
   // A best time is a record: another game's or a rewrite that dropped them never loses one.
@@ -492,6 +501,9 @@ TextList preferencesLines(const PreferencesRecord& record) {
     const bool on = record.*option.inRecord;
     if (on != option.byDefault) setValue(lines, option.key, on ? "1" : "0");
   }
+  // Only away from the classic theme: a file of a player who keeps it stays as it was.
+  if (record.theme != ThemeSetting::kClassic)
+    setValue(lines, "thm", numberText(static_cast<int>(record.theme)));
   // The collection's own level is no line, so a player who never picks one keeps the file as
   // earlier versions wrote it.
   for (int n = 1; n <= kBuiltinGridCount; ++n) {

@@ -54,6 +54,7 @@ std::unique_ptr<MainWindow> startGame(GameSession& session, const StartOptions& 
   if (Window* window = game->window()) splash.setOwner(*window);
   game->registerTooltipTexts();
   game->createCursors();
+  game->applyTheme();
   game->placeMainWindow();
   game->loadGridCommand(state.currentGridNumber, false);
   applyCellSize(session, state.cellSize);

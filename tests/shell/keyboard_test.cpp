@@ -107,15 +107,20 @@ TEST_F(Keyboard, TheOptionsMenuOpensFromTheCaptionTheColumnAndTheKeysAndTurnsAnO
   ASSERT_EQ(menus.shown().size(), 1U);
   EXPECT_FALSE(state().tintHexagons);
   const std::vector<MenuItem>& items = menus.shown()[0].items;
-  ASSERT_EQ(items.size(), 12U);
+  ASSERT_EQ(items.size(), 17U);
   EXPECT_EQ(items[0].text, "Teinter les hexagones de la case");
   EXPECT_EQ(items[4].text, "Montrer tout l'indice d'un coup");
   EXPECT_FALSE(items[4].checked) << "off by default";
-  EXPECT_FALSE(items[5].checkable) << "the way to the levels";
-  EXPECT_EQ(items[7].text, "Chemin de solution...");
-  EXPECT_EQ(items[8].text, "Nouvelle grille... (Ctrl+N)");
-  EXPECT_EQ(items[11].text, "Touches du jeu...");
-  EXPECT_FALSE(items[11].checkable);
+  EXPECT_EQ(items[5].text, "Grandes marques au crayon");
+  EXPECT_FALSE(items[5].checked) << "off by default";
+  EXPECT_EQ(items[6].text, "Th\xE8me classique");
+  EXPECT_TRUE(items[6].checked && items[6].choice) << "the theme by default";
+  EXPECT_FALSE(items[7].checked || items[8].checked || items[9].checked);
+  EXPECT_FALSE(items[10].checkable) << "the way to the levels";
+  EXPECT_EQ(items[12].text, "Chemin de solution...");
+  EXPECT_EQ(items[13].text, "Nouvelle grille... (Ctrl+N)");
+  EXPECT_EQ(items[16].text, "Touches du jeu...");
+  EXPECT_FALSE(items[16].checkable);
   EXPECT_TRUE(items[0].checked);
   EXPECT_FALSE(items[2].checked);
 

@@ -83,9 +83,9 @@ void DrawingContext::popOrigin() {
 
 // ---- Pens, brushes
 
-void DrawingContext::setPen(int widthPx, Colour colour) {
+void DrawingContext::setPen(int widthPx, Colour colour, PenLine line) {
   PenHolder& pen = pen_;
-  pen.create(widthPx, colour);
+  pen.create(widthPx, colour, line);
   if (Surface* canvas = device()) pen.select(*canvas);
 }
 

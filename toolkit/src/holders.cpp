@@ -7,9 +7,9 @@ namespace qiro {
 
 // ---- PenHolder
 
-void PenHolder::create(int widthPx, Colour colour) {
+void PenHolder::create(int widthPx, Colour colour, PenLine line) {
   release();
-  pen_ = PenSpec{widthPx, colour, false};
+  pen_ = PenSpec{.width = widthPx, .colour = colour, .none = false, .line = line};
 }
 
 void PenHolder::select(Surface& device) {

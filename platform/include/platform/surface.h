@@ -15,10 +15,14 @@
 namespace qiro {
 
 // A geometric solid pen: round ends and joins, width in pixels (0 draws one pixel wide).
+// How a pen's line runs: whole, in dashes, or in dots.
+enum class PenLine { kSolid, kDashed, kDotted };
+
 struct PenSpec {
   int width = 1;
   unsigned int colour = 0;
   bool none = false;  // draws no outline at all
+  PenLine line = PenLine::kSolid;
   friend bool operator==(const PenSpec&, const PenSpec&) = default;
 };
 

@@ -45,6 +45,10 @@ Layer fieldPixels(const TextField& field);
 std::vector<int> iconSizes(const Window& window);
 // The window system's id of the window, for tests that ask the X server.
 std::uint64_t nativeId(const Window& window);
+// The desktop's colours as a dark style gives them, or back to the style's own.
+void setDesktopDark(bool dark);
+// The frame with its caption strip and controls, as it shows now.
+Layer framePixels(const Window& window);
 
 }  // namespace testing
 }  // namespace qiro

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/canvas.h"
@@ -51,8 +52,27 @@ class WindowEvents {
   virtual void onKey(Window& /*window*/, Key /*key*/) {}
   // The key with what was held with it; the key alone unless overridden.
   virtual void onKey(Window& window, Key key, KeyModifiers /*held*/) { onKey(window, key); }
+  // The desktop's colours changed (its light or dark style, say).
+  virtual void onDesktopColoursChanged(Window& /*window*/) {}
   virtual void afterEvent(Window& /*window*/) {}
 };
+
+// The colours of a window's frame and controls: its caption strip, border, buttons and fields.
+// 0x00BBGGRR values.
+struct WidgetColours {
+  unsigned int window = 0;  // the frame and the controls' surroundings
+  unsigned int text = 0;
+  unsigned int button = 0;
+  unsigned int buttonText = 0;
+  unsigned int field = 0;  // a text field's inside
+  unsigned int fieldText = 0;
+  unsigned int caption = 0;  // the caption strip of the active window
+  unsigned int captionText = 0;
+  friend bool operator==(const WidgetColours&, const WidgetColours&) = default;
+};
+
+// Whether the desktop's own colours are dark: light text on a dark window.
+bool desktopIsDark();
 
 // A frameless top-level window that draws its own caption strip (the title) and a thin
 // border around its client area. A press and drag on the strip moves the window.
@@ -96,6 +116,9 @@ class Window {
   // Only the region (window coordinates) shows; an empty region shows nothing.
   void setShape(const Region& region);
   void clearShape();
+
+  // The frame's and controls' colours; none: the desktop's own, as they come.
+  void setWidgetColours(const std::optional<WidgetColours>& colours);
 
   // The cursor over the client area, kept until another is set.
   void setCursor(const Cursor& cursor);

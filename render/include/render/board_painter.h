@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/board.h"
+#include "render/palette.h"
 #include "render/pan_arrows.h"
 #include "toolkit/drawing_context.h"
 
@@ -20,6 +21,7 @@ struct OutlinedHexagon {
 
 // What the painter needs of the shell, owned by the caller.
 struct PaintState {
+  ThemeKind theme = ThemeKind::kClassic;
   bool linkDisplay = false;  // show the peer links instead of the pencil marks
   bool rulesScreen = false;  // the rules pages show their boards without pencil marks
   PanArrows arrows;

@@ -7,12 +7,9 @@
 #include <optional>
 
 #include "platform/canvas.h"
+#include "shell/theme.h"
 
 namespace qiro {
-
-// The blank ground's fill and outline.
-constexpr unsigned int kBlankFill = 0xFFFF00;  // cyan
-constexpr unsigned int kBlankOutline = 0x000000;
 
 class BoardBuffers {
  public:
@@ -23,6 +20,8 @@ class BoardBuffers {
   // A new layout, a zoom or a grid load: the blank ground and the background made on it.
   void dropAll();
   void dropBackground();
+  // The blank ground's colours; a change drops the background.
+  void setGround(Colour fill, Colour outline);
   bool backgroundValid() const { return background_.has_value(); }
   int width() const { return width_; }
   int height() const { return height_; }
@@ -35,6 +34,8 @@ class BoardBuffers {
  private:
   int width_ = 0;
   int height_ = 0;
+  Colour fill_ = kBlankFill;
+  Colour outline_ = kBlankOutline;
   std::optional<Layer> background_;
 };
 

@@ -6,19 +6,17 @@
 
 #include "content/grid_collection.h"
 #include "platform/canvas.h"
+#include "shell/theme.h"
 #include "shell/toolbar.h"
 
 namespace qiro {
-
-constexpr unsigned int kPanelColour = 0xFFFF00;       // cyan
-constexpr unsigned int kPanelTextColour = 0xFF0000;   // blue
-constexpr unsigned int kSolvedMarkColour = 0x008000;  // dark green
 
 struct LeftPanelValues {
   int currentGridNumber = 0;
   int shownLevel = 0;
   int selectedNumber = 0;
   bool english = false;
+  const ColumnColours* colours = &themeOf(ThemeKind::kClassic).column;
   // Index n - 1: grid n has a best time at the level it is played at.
   std::array<bool, kBuiltinGridCount> solved{};
 };

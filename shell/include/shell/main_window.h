@@ -116,7 +116,10 @@ class MainWindow : public WindowEvents {
   void onCommand(Window& window, int id) override;
   using WindowEvents::onKey;
   void onKey(Window& window, Key key, KeyModifiers held) override;
+  void onDesktopColoursChanged(Window& window) override;
   void afterEvent(Window& window) override;
+  // The theme the state chooses, on the board, the column and the frame.
+  void applyTheme();
 
  private:
   // Painting.
@@ -233,9 +236,10 @@ class MainWindow : public WindowEvents {
   BoardBuffers buffers_;
   WindowLayout layout_;
 
-  bool creating_ = false;    // the creation event is expected
-  bool firstPaint_ = false;  // armed by the creation event
-  int placing_ = 0;          // window placements in progress
+  bool creating_ = false;      // the creation event is expected
+  bool firstPaint_ = false;    // armed by the creation event
+  bool themeApplied_ = false;  // once: the frame keeps the desktop's colours until a theme
+  int placing_ = 0;            // window placements in progress
   // Where the player left the window before the rules pages, which may push it to fit.
   DevicePoint placeBeforeRules_;
   bool regionDirty_ = false;

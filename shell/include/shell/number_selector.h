@@ -6,6 +6,7 @@
 
 #include "platform/canvas.h"
 #include "shell/shell_figures.h"
+#include "shell/theme.h"
 #include "text/numeric.h"
 
 namespace qiro {
@@ -18,9 +19,6 @@ constexpr int kSelectorPenWidth = 2;
 // its side points, pen included, keep a pixel of the column's fill between them and the
 // column's outline. Nothing of it then reaches the board beside the column.
 constexpr int kSelectorHalfWidth = kToolbarColumnWidth / 2 - 2 - kSelectorPenWidth / 2;
-// The face colour of push buttons, the selector's fill.
-constexpr unsigned int kButtonFaceColour = 0xF0F0F0;
-constexpr unsigned int kSelectedDigitColour = 0xFF00FF;  // magenta
 
 // The digit of sector k (0 to 5, anticlockwise from the corner pointing right): 1 upper
 // right, 6 at the top, then 5, 4, 3 and 2 round the left and the bottom.
@@ -35,7 +33,9 @@ Point sectorLabelPoint(int sector, int radius = kSelectorRadius);
 // point (cx, cy), or 0 when it is too far from every sector.
 int selectorHit(int cx, int cy, int x, int y);
 
-// The six sectors and their digits on a window canvas, the selected digit in magenta.
-void drawNumberSelector(Surface& canvas, int cx, int cy, int selectedNumber);
+// The six sectors and their digits on a window canvas, the selected digit in its colour
+// (magenta in the classic theme).
+void drawNumberSelector(Surface& canvas, int cx, int cy, int selectedNumber,
+                        const ColumnColours& colours);
 
 }  // namespace qiro

@@ -29,6 +29,10 @@ enum OptionId : int {
   kOptionEnterGridId = 12,
   kOptionCopyGridId = 13,
   kOptionRecentGrids = 14,
+  kOptionLargeMarks = 15,
+  // The themes, one of them checked: kOptionFirstTheme plus the ThemeSetting.
+  kOptionFirstTheme = 16,
+  kOptionLastTheme = kOptionFirstTheme + static_cast<int>(ThemeSetting::kDesktop),
 };
 
 // Every option, checked as the state has it, on the playing screen the way to the level
@@ -43,8 +47,8 @@ std::vector<MenuItem> levelMenu(const std::vector<int>& levels, int own, int inP
 std::string gradeWordOf(Difficulty difficulty, bool english);
 // The grades of a grid's levels on one line: "Difficulty: level 1 easy, 2 medium, 3 hard".
 std::string levelGradesText(const std::vector<LevelGrade>& grades, bool english);
-// Turns over the option of that id; answers false, changing nothing, for an id that names
-// none (0: the menu was closed without a choice).
+// Turns over the option of that id, or chooses the theme of that id; answers false, changing
+// nothing, for an id that names none (0: the menu was closed without a choice).
 bool toggleOption(ShellState& state, int id);
 
 }  // namespace qiro

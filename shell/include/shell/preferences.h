@@ -44,6 +44,8 @@ struct PreferencesRecord {
   bool candidatesOnly = false;
   bool cleanMarks = false;
   bool wholeHint = false;
+  bool largeMarks = false;
+  ThemeSetting theme = ThemeSetting::kClassic;
   // Entry n: grid n's saved state, as savedGridStates.
   TextList states;
   // Index n - 1: grid n's seconds.

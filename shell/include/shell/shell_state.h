@@ -6,6 +6,7 @@
 #include "shell/best_times.h"
 #include "shell/generated_games.h"
 #include "shell/shell_figures.h"
+#include "shell/theme.h"
 #include "text/text.h"
 #include "text/text_list.h"
 
@@ -87,6 +88,11 @@ struct ShellState {
   bool cleanMarks = false;
   // A hint shows its cell, numbers and proof at the first "H", not at the second.
   bool wholeHint = false;
+  // Pencil marks drawn larger.
+  bool largeMarks = false;
+  // The theme chosen, and the one it shows now (the desktop's choice for kDesktop).
+  ThemeSetting theme = ThemeSetting::kClassic;
+  ThemeKind shownTheme = ThemeKind::kClassic;
   // The hidden display of the board's peer links.
   bool linkDisplay = false;
   // The board's shift, in units of the grid's hexagon size.

@@ -39,7 +39,7 @@ class DrawingContext {
 
   // Pens, brushes and fonts through the shared holders, selected into the device.
   // Each replaces what the shared holder held before.
-  void setPen(int widthPx, Colour colour);
+  void setPen(int widthPx, Colour colour, PenLine line = PenLine::kSolid);
   void setPenMm(float widthMm, Colour colour);
   void setBrush(Colour colour);
   void setHollowBrush();

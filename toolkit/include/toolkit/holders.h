@@ -18,8 +18,8 @@ using Colour = unsigned int;
 // ends before the holder lets go of it is simply forgotten.
 class PenHolder {
  public:
-  // Releases the pen it held, then holds a geometric solid pen of that width in pixels.
-  void create(int widthPx, Colour colour);
+  // Releases the pen it held, then holds a geometric pen of that width in pixels.
+  void create(int widthPx, Colour colour, PenLine line = PenLine::kSolid);
   // Selects the pen into device, first releasing it from any canvas it was selected into.
   void select(Surface& device);
   // Selects back the previous pen and forgets this one.
