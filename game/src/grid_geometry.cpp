@@ -11,6 +11,8 @@ void Grid::setHexagonSize(int size) {
   hexagonSize_ = size;
   buildPolygon(shape_, hexagonSize_, rotation_);
   computePositions();
+  // Large marks may grow or shrink with the size.
+  if (largeMarks_) computeMarkTable();
 }
 
 void Grid::setRotation(int degrees) {
@@ -28,7 +30,13 @@ Box Grid::boundingBox() const {
 }
 
 void Grid::computeMarkTable() {
-  markTable_ = ::qiro::computeMarkTable(shape_.shape, hexagonSize_);
+  markTable_ = ::qiro::computeMarkTable(shape_.shape, hexagonSize_, markPercent());
+}
+
+void Grid::setLargeMarks(bool large) {
+  if (large == largeMarks_) return;
+  largeMarks_ = large;
+  computeMarkTable();
 }
 
 Point Grid::markPosition(int c, int k) const {

@@ -114,13 +114,13 @@ std::array<Point, 6> hexagonOutline(const HexShape& shape, int cx, int cy) {
   return outline;
 }
 
-MarkTable computeMarkTable(const HexShape& shape, int hexagonSize) {
-  const int a = shape.vy[at(kB)];
+MarkTable computeMarkTable(const HexShape& shape, int hexagonSize, int spreadPercent) {
+  const int a = shape.vy[at(kB)] * spreadPercent / 100;
   // Rounded by adding a half and truncating, as the marks were always placed.
   // NOLINTNEXTLINE(bugprone-incorrect-roundings)
   const int b = static_cast<int>(static_cast<float>(a) / 12.0F + 0.5F);
   const int dy = a / 4;
-  const int dx = hexagonSize / 8;
+  const int dx = hexagonSize * spreadPercent / 800;
   // (mx, my) of marks 1 to 6, in units of (dx, dy).
   constexpr int ab[6][2] = {{0, 1}, {-1, 0}, {1, 0}, {-2, -1}, {0, -1}, {2, -1}};
   constexpr int af[6][2] = {{-2, 1}, {0, 1}, {2, 1}, {-1, 0}, {1, 0}, {0, -1}};

@@ -23,13 +23,13 @@ int markLiftFor(int cellSizePx) {
 
 }  // namespace
 
-BoardSizes boardSizesFor(int cellSizePx, int numberFontHeight) {
+BoardSizes boardSizesFor(int cellSizePx, int numberFontHeight, int markPercent) {
   BoardSizes sizes;
   sizes.numberHeight = numberFontHeight;
   sizes.numberWidth = numberFontHeight / 2;
-  sizes.markHeight = cellSizePx / 4;
-  sizes.markWidth = cellSizePx / 8;
-  sizes.markLift = markLiftFor(cellSizePx);
+  sizes.markHeight = cellSizePx * markPercent / 400;
+  sizes.markWidth = cellSizePx * markPercent / 800;
+  sizes.markLift = markLiftFor(cellSizePx) * markPercent / 100;
   sizes.outlinePen = maxOf(1, cellSizePx / 40);
   sizes.heavyPen = cellSizePx / 6 + 1;
   return sizes;

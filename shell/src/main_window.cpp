@@ -266,6 +266,7 @@ void MainWindow::paintBoard(Canvas& canvas, int width, int height) {
   Board& board = preview_ ? preview_->board : session_.board;
   if (board.cellSizePx() != session_.board.cellSizePx())
     board.setCellSizePx(session_.board.cellSizePx());
+  board.setLargeMarks(state_.largeMarks);
   screen_.setZoom(1.0F);
   screen_.setUpScreenPage(kScreenDotsPerInch, width, height, layout_.originX, layout_.originY,
                           &canvas);
@@ -622,6 +623,8 @@ void MainWindow::openOptions(DevicePoint screen) {
   const int chosen = popUpMenu(optionsMenu(state_), screen);
   if (toggleOption(state_, chosen)) {
     applyTheme();
+    // Where a click finds a mark moves with them at once.
+    session_.board.setLargeMarks(state_.largeMarks);
     requestRedraw();
   }
   session_.resumeAfterDialog();

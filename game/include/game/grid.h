@@ -25,6 +25,10 @@ using GridCell = CellState;
 // neighbour relation that this game leaves empty.
 constexpr int kPeerSlots = 15;
 constexpr int kMaxPeers = 12;
+// Large pencil marks: their size and their spread from the cell's middle, in percent of the
+// usual ones, from the hexagon size where the cells leave them room.
+constexpr int kLargeMarkPercent = 120;
+constexpr int kLargeMarksFromSize = 50;
 using PeerSlots = std::array<int, kPeerSlots>;
 
 // What decides the givens of a level.
@@ -68,6 +72,13 @@ class Grid {
   Box boundingBox() const;
   // The mark table follows the shape only when asked, as after a load or a zoom.
   void computeMarkTable();
+  // Large pencil marks sit further apart; the table follows.
+  void setLargeMarks(bool large);
+  bool largeMarks() const { return largeMarks_; }
+  // The marks' size and spread in percent of the usual ones.
+  int markPercent() const {
+    return largeMarks_ && hexagonSize_ >= kLargeMarksFromSize ? kLargeMarkPercent : 100;
+  }
   const MarkTable& markTable() const { return markTable_; }
   Point markPosition(int c, int k) const;
 
@@ -175,6 +186,7 @@ class Grid {
   bool hasSolution_ = false;
   bool solutionLoaded_ = false;
   MarkTable markTable_;
+  bool largeMarks_ = false;
 };
 
 }  // namespace qiro

@@ -62,7 +62,8 @@ struct MarkTable {
   std::array<Point, 6> ab{};
   std::array<Point, 6> af{};
 };
-MarkTable computeMarkTable(const HexShape& shape, int hexagonSize);
+// spreadPercent spreads the marks from the cell's middle, for larger marks.
+MarkTable computeMarkTable(const HexShape& shape, int hexagonSize, int spreadPercent = 100);
 // Mark k (1 to 6) of a cell at cell; the cell itself for k outside 1..6.
 Point markPosition(const MarkTable& table, Point cell, bool abCorner, int k);
 

@@ -24,7 +24,8 @@ struct BoardSizes {
   friend bool operator==(const BoardSizes&, const BoardSizes&) = default;
 };
 
-BoardSizes boardSizesFor(int cellSizePx, int numberFontHeight);
+// markPercent: the marks' size in percent of the usual ones.
+BoardSizes boardSizesFor(int cellSizePx, int numberFontHeight, int markPercent = 100);
 
 // The grid itself lives elsewhere (in the game, beside the board); the board adds what the screen
 // needs to show it. Copying is refused, since two boards over one grid would disagree.
@@ -57,7 +58,11 @@ class Board {
   void setCellSizePx(int size);
   int cellSizePx() const { return cellSizePx_; }
   int numberFontHeight() const { return numberFontHeight_; }
-  BoardSizes sizes() const { return boardSizesFor(cellSizePx_, numberFontHeight_); }
+  BoardSizes sizes() const {
+    return boardSizesFor(cellSizePx_, numberFontHeight_, grid_->markPercent());
+  }
+  // Pencil marks drawn larger and further apart, where a click finds them too.
+  void setLargeMarks(bool large) { grid_->setLargeMarks(large); }
 
   // Style 6 also makes the grid's mark table follow its current shape.
   void setCellStyle(int style);
