@@ -109,19 +109,25 @@ class DrawnAccessible : public QAccessibleInterface {
   AccessibleHost& host_;
 };
 
-class CellAccessible : public DrawnAccessible,
-                       public QAccessibleTableCellInterface,
-                       public QAccessibleValueInterface {
+// A cell or a part: nothing inside.
+class LeafAccessible : public DrawnAccessible {
  public:
-  CellAccessible(AccessibleHost& host, Place place) : DrawnAccessible(host), place_(place) {}
-
-  const AccessibleCell* cell() const { return host_.cellAt(place_); }
-  bool isValid() const override { return cell() != nullptr; }
-  QAccessibleInterface* parent() const override { return table(); }
+  using DrawnAccessible::DrawnAccessible;
   QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
   QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+};
+
+class CellAccessible : public LeafAccessible,
+                       public QAccessibleTableCellInterface,
+                       public QAccessibleValueInterface {
+ public:
+  CellAccessible(AccessibleHost& host, Place place) : LeafAccessible(host), place_(place) {}
+
+  const AccessibleCell* cell() const { return host_.cellAt(place_); }
+  bool isValid() const override { return cell() != nullptr; }
+  QAccessibleInterface* parent() const override { return table(); }
   QString text(QAccessible::Text t) const override {
     const AccessibleCell* c = cell();
     if (c == nullptr) return {};
@@ -240,19 +246,15 @@ class TableAccessible : public DrawnAccessible, public QAccessibleTableInterface
   void modelChange(QAccessibleTableModelChangeEvent* /*event*/) override {}
 };
 
-class PartAccessible : public DrawnAccessible {
+class PartAccessible : public LeafAccessible {
  public:
-  PartAccessible(AccessibleHost& host, std::size_t index) : DrawnAccessible(host), index_(index) {}
+  PartAccessible(AccessibleHost& host, std::size_t index) : LeafAccessible(host), index_(index) {}
 
   const AccessiblePart* part() const {
     const std::vector<AccessiblePart>& parts = host_.view().parts;
     return index_ < parts.size() ? &parts[index_] : nullptr;
   }
   bool isValid() const override { return part() != nullptr; }
-  QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
-  QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
   QString text(QAccessible::Text t) const override {
     const AccessiblePart* p = part();
     if (p == nullptr) return {};
@@ -290,6 +292,7 @@ QAccessibleInterface* clientFactory(const QString& key, QObject* object) {
   // The client widget declares no meta-object of its own: it is asked for as a plain widget.
   if (key != QLatin1String("QWidget")) return nullptr;
   auto* client = dynamic_cast<ClientWidget*>(object);
+  // The toolkit's cache owns it and deletes it with the widget.
   return client != nullptr ? new ClientAccessible(client) : nullptr;
 }
 
@@ -338,9 +341,9 @@ const AccessibleCell* AccessibleHost::cellAt(Place place) const {
 }
 
 int AccessibleHost::indexOfPlace(Place place) const {
-  view();
-  const auto it = places_.find(place);
-  return it == places_.end() ? -1 : static_cast<int>(std::distance(places_.begin(), it));
+  const std::vector<Place>& order = cellOrder();
+  const auto it = std::ranges::lower_bound(order, place);
+  return it == order.end() || *it != place ? -1 : static_cast<int>(it - order.begin());
 }
 
 Place AccessibleHost::focusPlace() const {
@@ -348,25 +351,24 @@ Place AccessibleHost::focusPlace() const {
   return {v.focusRow, v.focusColumn};
 }
 
-QAccessibleInterface* AccessibleHost::cell(Place place) const {
+QAccessibleInterface* AccessibleHost::cell(Place place) {
   if (cellAt(place) == nullptr) return nullptr;
   QAccessible::Id& id = cells_[place];
   if (id == 0) {
-    id = QAccessible::registerAccessibleInterface(
-        new CellAccessible(const_cast<AccessibleHost&>(*this), place));
+    // The toolkit's registry owns what it is given, until dropCells deletes it by its id.
+    id = QAccessible::registerAccessibleInterface(new CellAccessible(*this, place));
   }
   return interfaceOf(id);
 }
 
-QAccessibleInterface* AccessibleHost::focusCell() const {
+QAccessibleInterface* AccessibleHost::focusCell() {
   return cell(focusPlace());
 }
 
-QAccessibleInterface* AccessibleHost::table() const {
+QAccessibleInterface* AccessibleHost::table() {
   if (view().rows <= 0) return nullptr;
   if (table_ == 0) {
-    table_ = QAccessible::registerAccessibleInterface(
-        new TableAccessible(const_cast<AccessibleHost&>(*this)));
+    table_ = QAccessible::registerAccessibleInterface(new TableAccessible(*this));
   }
   return interfaceOf(table_);
 }
@@ -375,7 +377,7 @@ int AccessibleHost::drawnCount() const {
   return (view().rows > 0 ? 1 : 0) + static_cast<int>(view_.parts.size());
 }
 
-QAccessibleInterface* AccessibleHost::drawn(int index) const {
+QAccessibleInterface* AccessibleHost::drawn(int index) {
   if (index < 0 || index >= drawnCount()) return nullptr;
   if (view_.rows > 0) {
     if (index == 0) return table();
@@ -384,8 +386,7 @@ QAccessibleInterface* AccessibleHost::drawn(int index) const {
   const auto i = static_cast<std::size_t>(index);
   if (parts_.size() <= i) parts_.resize(i + 1, 0);
   if (parts_[i] == 0) {
-    parts_[i] = QAccessible::registerAccessibleInterface(
-        new PartAccessible(const_cast<AccessibleHost&>(*this), i));
+    parts_[i] = QAccessible::registerAccessibleInterface(new PartAccessible(*this, i));
   }
   return interfaceOf(parts_[i]);
 }
@@ -401,14 +402,14 @@ int AccessibleHost::indexOfDrawn(const QAccessibleInterface* child) const {
   return -1;
 }
 
-void AccessibleHost::dropCells() const {
+void AccessibleHost::dropCells() {
   for (const auto& entry : cells_) {
     if (entry.second != 0) QAccessible::deleteAccessibleInterface(entry.second);
   }
   cells_.clear();
 }
 
-void AccessibleHost::dropDrawn() const {
+void AccessibleHost::dropDrawn() {
   if (table_ != 0) QAccessible::deleteAccessibleInterface(table_);
   table_ = 0;
   for (const QAccessible::Id id : parts_) {

@@ -36,20 +36,20 @@ class AccessibleHost {
   int indexOfPlace(Place place) const;
   Place focusPlace() const;
 
-  QAccessibleInterface* cell(Place place) const;
-  QAccessibleInterface* focusCell() const;
-  QAccessibleInterface* table() const;
+  QAccessibleInterface* cell(Place place);
+  QAccessibleInterface* focusCell();
+  QAccessibleInterface* table();
   // The client's children after its controls: the table, when there is one, then the parts.
   int drawnCount() const;
-  QAccessibleInterface* drawn(int index) const;
+  QAccessibleInterface* drawn(int index);
   int indexOfDrawn(const QAccessibleInterface* child) const;
 
   void refresh();
 
  private:
   void adopt(AccessibleView view) const;
-  void dropCells() const;
-  void dropDrawn() const;
+  void dropCells();
+  void dropDrawn();
 
   QPointer<QWidget> client_;
   std::function<AccessibleView()> describe_;
@@ -58,9 +58,10 @@ class AccessibleHost {
   mutable bool described_ = false;
   mutable std::map<Place, std::size_t> places_;
   mutable std::vector<Place> order_;
-  mutable std::map<Place, QAccessible::Id> cells_;
-  mutable QAccessible::Id table_ = 0;
-  mutable std::vector<QAccessible::Id> parts_;
+  // Registered interfaces, made when first asked for.
+  std::map<Place, QAccessible::Id> cells_;
+  QAccessible::Id table_ = 0;
+  std::vector<QAccessible::Id> parts_;
 };
 
 // Screen readers count as listening while a test records what they would be told: every event

@@ -193,14 +193,14 @@ AccessibleNode nodeOf(QAccessibleInterface* iface, bool withChildren) {
   if (!withChildren) return node;
   for (int i = 0; i < iface->childCount(); ++i) {
     QAccessibleInterface* child = iface->child(i);
-    // Every child knows its place among its parent's: what a screen reader walks back up.
-    if (child != nullptr && iface->indexOfChild(child) == i)
-      node.children.push_back(nodeOf(child, true));
+    if (child == nullptr) continue;
+    node.children.push_back(nodeOf(child, true));
+    node.children.back().index = iface->indexOfChild(child);
   }
   return node;
 }
 
-std::vector<AccessibleEventRecord>* eventLog = nullptr;
+std::vector<AccessibleEventRecord> loggedEvents;
 
 std::string eventKind(QAccessible::Event type) {
   switch (type) {
@@ -224,7 +224,6 @@ std::string eventKind(QAccessible::Event type) {
 }
 
 void recordEvent(QAccessibleEvent* event) {
-  if (eventLog == nullptr) return;
   AccessibleEventRecord record;
   record.kind = eventKind(event->type());
   if (QAccessibleInterface* iface = event->accessibleInterface()) {
@@ -235,10 +234,8 @@ void recordEvent(QAccessibleEvent* event) {
       record.column = cell->columnIndex();
     }
   }
-  eventLog->push_back(std::move(record));
+  loggedEvents.push_back(std::move(record));
 }
-
-std::vector<AccessibleEventRecord> loggedEvents;
 
 }  // namespace
 
@@ -261,13 +258,11 @@ AccessibleNode accessibleFocus(const Window& window) {
 
 AccessibleEventLog::AccessibleEventLog() {
   loggedEvents.clear();
-  eventLog = &loggedEvents;
   setAccessibilityRecorder(recordEvent);
 }
 
 AccessibleEventLog::~AccessibleEventLog() {
   setAccessibilityRecorder(nullptr);
-  eventLog = nullptr;
 }
 
 std::vector<AccessibleEventRecord> AccessibleEventLog::take() {

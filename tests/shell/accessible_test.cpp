@@ -88,6 +88,8 @@ TEST_F(ScreenReader, TheBoardIsATableOfEveryCellAtItsRowAndColumn) {
   EXPECT_EQ(board.rows, grid().topology().maxRow());
   EXPECT_EQ(board.columns, grid().topology().maxColumn());
   ASSERT_EQ(static_cast<int>(board.children.size()), grid().cellCount());
+  for (std::size_t i = 0; i < board.children.size(); ++i)
+    EXPECT_EQ(board.children[i].index, static_cast<int>(i));
   for (int c = 1; c <= grid().cellCount(); ++c) {
     const AccessibleNode cell = cellNode(c);
     ASSERT_EQ(cell.role, "cell") << "cell " << c;

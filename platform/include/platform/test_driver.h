@@ -61,6 +61,8 @@ struct AccessibleNode {
   int column = -1;
   int rows = 0;  // a table's
   int columns = 0;
+  // Where the parent says this child is among its children: a screen reader walks up by it.
+  int index = -1;
   std::vector<AccessibleNode> children;
 };
 AccessibleNode accessibleTree(const Window& window);
