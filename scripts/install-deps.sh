@@ -19,6 +19,9 @@ packages=(
   clang libclang-rt-14-dev           # the fuzz targets: clang with libFuzzer and the sanitizers
   librsvg2-bin                       # the icon's PNG sizes, rendered from its SVG by the build
   desktop-file-utils appstream       # the install test validates the desktop entry and metainfo
+  dbus-daemon at-spi2-core           # the accessibility test: a session bus and the a11y bus
+  python3-pyatspi gir1.2-atspi-2.0   # a screen reader's client library, reading the board
+  xdotool                            # its keys, typed on the private X server
 )
 
 missing=()

@@ -25,12 +25,6 @@ int textFieldTextWidth(std::string_view text) {
   return metrics.horizontalAdvance(qtString(text));
 }
 
-struct PushButton::Impl {
-  QPointer<QPushButton> button;
-  int id = 0;
-  std::weak_ptr<Window::Impl> window;
-};
-
 PushButton::PushButton(Window& window, std::string_view label, int id, Rect rect)
     : impl_(std::make_unique<Impl>()) {
   Window::Impl& host = window.impl();

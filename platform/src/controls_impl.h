@@ -1,15 +1,24 @@
-// The inside of a text field, for the platform's own sources (the test driver reads its
-// label's pixels).
+// The insides of the controls, for the platform's own sources (the test driver reads a
+// label's pixels; screen readers are given their names).
 #pragma once
 
 #include <QFont>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <memory>
 #include <string>
 
 #include "platform/controls.h"
+#include "window_impl.h"
 
 namespace qiro {
+
+struct PushButton::Impl {
+  QPointer<QPushButton> button;
+  int id = 0;
+  std::weak_ptr<Window::Impl> window;
+};
 
 struct TextField::Impl {
   QPointer<QLabel> label;

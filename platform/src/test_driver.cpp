@@ -2,6 +2,7 @@
 // would arrive, blocked where a modal window would block them.
 #include "platform/test_driver.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "accessible_impl.h"
 #include "controls_impl.h"
 #include "images.h"
 #include "keys.h"
@@ -171,6 +173,127 @@ Layer framePixels(const Window& window) {
   Layer layer(frame->width(), frame->height());
   frame->render(&layer.image().image);
   return layer;
+}
+
+namespace {
+
+std::string roleName(QAccessible::Role role) {
+  switch (role) {
+    case QAccessible::Window:
+      return "window";
+    case QAccessible::Client:
+      return "client";
+    case QAccessible::Table:
+      return "table";
+    case QAccessible::Cell:
+      return "cell";
+    case QAccessible::Button:
+      return "button";
+    case QAccessible::StaticText:
+      return "text";
+    default:
+      return "other";
+  }
+}
+
+AccessibleNode nodeOf(QAccessibleInterface* iface, bool withChildren) {
+  AccessibleNode node;
+  if (iface == nullptr || !iface->isValid()) return node;
+  node.role = roleName(iface->role());
+  node.name = iface->text(QAccessible::Name).toStdString();
+  node.description = iface->text(QAccessible::Description).toStdString();
+  node.value = iface->text(QAccessible::Value).toStdString();
+  const QAccessible::State state = iface->state();
+  node.focused = state.focused;
+  node.readOnly = state.readOnly;
+  node.checked = state.checked;
+  if (QAccessibleTableCellInterface* cell = iface->tableCellInterface()) {
+    node.row = cell->rowIndex();
+    node.column = cell->columnIndex();
+  }
+  if (QAccessibleTableInterface* table = iface->tableInterface()) {
+    node.rows = table->rowCount();
+    node.columns = table->columnCount();
+  }
+  if (!withChildren) return node;
+  for (int i = 0; i < iface->childCount(); ++i) {
+    QAccessibleInterface* child = iface->child(i);
+    if (child == nullptr) continue;
+    node.children.push_back(nodeOf(child, true));
+    node.children.back().index = iface->indexOfChild(child);
+  }
+  return node;
+}
+
+std::vector<AccessibleEventRecord> loggedEvents;
+
+std::string eventKind(QAccessible::Event type) {
+  switch (type) {
+    case QAccessible::Focus:
+      return "focus";
+    case QAccessible::ValueChanged:
+      return "value";
+    case QAccessible::NameChanged:
+      return "name";
+    case QAccessible::DescriptionChanged:
+      return "description";
+    case QAccessible::StateChanged:
+      return "state";
+    case QAccessible::TableModelChanged:
+      return "reset";
+    case QAccessible::ObjectReorder:
+      return "reorder";
+    default:
+      return "other";
+  }
+}
+
+void recordEvent(QAccessibleEvent* event) {
+  AccessibleEventRecord record;
+  record.kind = eventKind(event->type());
+  if (QAccessibleInterface* iface = event->accessibleInterface()) {
+    record.name = iface->text(QAccessible::Name).toStdString();
+    record.value = iface->text(QAccessible::Value).toStdString();
+    if (QAccessibleTableCellInterface* cell = iface->tableCellInterface()) {
+      record.row = cell->rowIndex();
+      record.column = cell->columnIndex();
+    }
+  }
+  loggedEvents.push_back(std::move(record));
+}
+
+}  // namespace
+
+AccessibleNode accessibleTree(const Window& window) {
+  return nodeOf(QAccessible::queryAccessibleInterface(window.impl().frame.data()), true);
+}
+
+AccessibleNode accessibleFocus(const Window& window) {
+  // From the widget with the keyboard down to the element inside it that has the focus.
+  QWidget* start = QApplication::focusWidget();
+  if (start == nullptr || start->window() != window.impl().frame) return {};
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(start);
+  while (iface != nullptr) {
+    QAccessibleInterface* inner = iface->focusChild();
+    if (inner == nullptr || inner == iface) break;
+    iface = inner;
+  }
+  return nodeOf(iface, false);
+}
+
+AccessibleEventLog::AccessibleEventLog() {
+  loggedEvents.clear();
+  setAccessibilityRecorder(recordEvent);
+}
+
+AccessibleEventLog::~AccessibleEventLog() {
+  setAccessibilityRecorder(nullptr);
+}
+
+std::vector<AccessibleEventRecord> AccessibleEventLog::take() {
+  std::vector<AccessibleEventRecord> events = std::move(loggedEvents);
+  loggedEvents.clear();
+  return events;
 }
 
 }  // namespace qiro::testing

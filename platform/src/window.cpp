@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <utility>
 
+#include "accessible_impl.h"
 #include "images.h"
 #include "keys.h"
 #include "platform/app.h"
@@ -213,6 +214,7 @@ bool ClientWidget::eventFilter(QObject* watched, QEvent* event) {
 Window::Window(WindowEvents& handler, std::string_view title, Rect outer)
     : impl_(std::make_shared<Impl>()) {
   ensureApplication();
+  installAccessibleFactory();
   impl_->owner = this;
   impl_->handler = &handler;
   impl_->title = std::string(title);
@@ -228,6 +230,7 @@ Window::~Window() {
   impl_->owner = nullptr;
   impl_->handler = nullptr;
   impl_->timers.clear();
+  impl_->accessible.reset();  // its interfaces point into the client widget
   FrameWidget* frame = impl_->frame;
   if (frame == nullptr) return;
   frame->hide();

@@ -13,6 +13,7 @@
 
 namespace qiro {
 
+class AccessibleHost;
 class FrameWidget;
 class ClientWidget;
 
@@ -28,6 +29,8 @@ struct Window::Impl : std::enable_shared_from_this<Window::Impl> {
   std::map<int, std::unique_ptr<QTimer>> timers;
   int delivering = 0;  // events of this window being handled, nested ones included
   bool minimised = false;
+  // What a screen reader reads of the client area's drawing, once the owner describes it.
+  std::shared_ptr<AccessibleHost> accessible;
 
   // Calls event on the handler, then afterEvent, unless the window is gone by then.
   template <class Event>
@@ -81,6 +84,7 @@ class ClientWidget : public QWidget {
   // Reports mouse moves over a control as set-cursor events in client coordinates, and
   // keeps them from the window.
   void watchControl(QWidget* control);
+  const std::shared_ptr<Window::Impl>& windowImpl() const { return impl_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

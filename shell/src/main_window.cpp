@@ -15,6 +15,7 @@
 #include "platform/menu.h"
 #include "render/board.h"
 #include "render/palette.h"
+#include "shell/board_description.h"
 #include "shell/cell_size.h"
 #include "shell/dialogs.h"
 #include "shell/hint_text.h"
@@ -93,6 +94,7 @@ void MainWindow::create() {
   window_ = std::make_unique<Window>(
       *this, windowTitle().view(),
       Rect{state_.windowLeft, state_.windowTop, kInitialWindowWidth, kInitialWindowHeight});
+  setAccessibleView(*window_, [this] { return accessibleView(); });
 }
 
 void MainWindow::onCreated(Window& window) {
@@ -394,6 +396,9 @@ void MainWindow::afterEvent(Window& window) {
     state_.redrawRequested = false;
     if (state_.showAllowed) window.invalidate();
   }
+  // Screen readers are told what the event changed: a move, the cursor, the language.
+  describeControls(controls_, column_, state_.englishUi);
+  refreshAccessibleView(window);
   // The player's pause holds even where no minimise happened (no window manager, or one
   // that ignores it) or where the window manager restored the window on its own.
   const bool paused = window.isMinimised() || pausedByPlayer_;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -49,6 +50,46 @@ std::uint64_t nativeId(const Window& window);
 void setDesktopDark(bool dark);
 // The frame with its caption strip and controls, as it shows now.
 Layer framePixels(const Window& window);
+
+// What a screen reader finds in a window, through the toolkit's accessibility interfaces.
+// Texts are UTF-8; rows and columns count from 0, as the toolkit does.
+struct AccessibleNode {
+  std::string role;  // window, client, table, cell, button, text, other
+  std::string name;
+  std::string description;
+  std::string value;
+  bool focused = false;
+  bool readOnly = false;
+  bool checked = false;
+  int row = -1;  // a cell's
+  int column = -1;
+  int rows = 0;  // a table's
+  int columns = 0;
+  // Where the parent says this child is among its children: a screen reader walks up by it.
+  int index = -1;
+  std::vector<AccessibleNode> children;
+};
+AccessibleNode accessibleTree(const Window& window);
+// The element that has the focus inside the window, as a screen reader asks for it.
+AccessibleNode accessibleFocus(const Window& window);
+
+// What screen readers are told while a log lives (they count as listening meanwhile).
+struct AccessibleEventRecord {
+  std::string kind;  // focus, value, name, description, state, reset, reorder, other
+  std::string name;  // the element's, when it was told
+  std::string value;
+  int row = -1;  // a cell's, from 0
+  int column = -1;
+};
+class AccessibleEventLog {
+ public:
+  AccessibleEventLog();
+  ~AccessibleEventLog();
+  AccessibleEventLog(const AccessibleEventLog&) = delete;
+  AccessibleEventLog& operator=(const AccessibleEventLog&) = delete;
+  // The events since the last call.
+  std::vector<AccessibleEventRecord> take();
+};
 
 }  // namespace testing
 }  // namespace qiro

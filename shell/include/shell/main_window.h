@@ -11,6 +11,7 @@
 #include "content/rules_pages.h"
 #include "game/hints.h"
 #include "game/moves.h"
+#include "platform/accessible.h"
 #include "platform/canvas.h"
 #include "platform/window.h"
 #include "render/board.h"
@@ -98,6 +99,8 @@ class MainWindow : public WindowEvents {
   const DrawingContext& screenContext() const { return screen_; }
   // Client coordinates of a board point, through the last layout.
   DevicePoint boardToClient(int x, int y) const;
+  // What a screen reader reads of the window's drawing (board_description.cpp).
+  AccessibleView accessibleView() const;
 
   // Events.
   void onCreated(Window& window) override;
