@@ -1,6 +1,9 @@
 // The palettes of the themes.
 #include "render/palette.h"
 
+#include <array>
+#include <cstddef>
+
 namespace qiro {
 
 namespace {
@@ -54,15 +57,9 @@ constexpr DisplayPalette kHighContrast{.cellFill = 0x000000,
 }  // namespace
 
 const DisplayPalette& paletteOf(ThemeKind theme) {
-  switch (theme) {
-    case ThemeKind::kDark:
-      return kDark;
-    case ThemeKind::kHighContrast:
-      return kHighContrast;
-    case ThemeKind::kClassic:
-      break;
-  }
-  return kDisplayPalette;
+  static constexpr std::array<const DisplayPalette*, 3> kPalettes = {&kDisplayPalette, &kDark,
+                                                                     &kHighContrast};
+  return *kPalettes.at(static_cast<std::size_t>(theme));
 }
 
 }  // namespace qiro

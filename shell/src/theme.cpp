@@ -1,6 +1,9 @@
 // The themes' colours beside the board: the column and the frame.
 #include "shell/theme.h"
 
+#include <array>
+#include <cstddef>
+
 namespace qiro {
 
 namespace {
@@ -49,15 +52,8 @@ const Theme kHighContrast{.kind = ThemeKind::kHighContrast,
 }  // namespace
 
 const Theme& themeOf(ThemeKind kind) {
-  switch (kind) {
-    case ThemeKind::kDark:
-      return kDark;
-    case ThemeKind::kHighContrast:
-      return kHighContrast;
-    case ThemeKind::kClassic:
-      break;
-  }
-  return kClassic;
+  static const std::array<const Theme*, 3> kThemes = {&kClassic, &kDark, &kHighContrast};
+  return *kThemes.at(static_cast<std::size_t>(kind));
 }
 
 ThemeKind themeFor(ThemeSetting setting, bool desktopDark) {
