@@ -61,11 +61,15 @@ TEST_F(PrefsCommandTest, PrintsWhatTheGameReads) {
             "marks=all-six\ntime 1=0\ntime 2=0\ntime 3=0\ntime 4=0\ntime 5=0\n");
 
   // The options show only away from their defaults, as the file keeps them.
-  write("options.TXT", "htnt=0\r\nclsh=0\r\ncand=1\r\nclmk=1\r\n");
+  write("options.TXT", "htnt=0\r\nclsh=0\r\ncand=1\r\nclmk=1\r\nwhnt=1\r\nlmrk=1\r\nthm=2\r\n");
   EXPECT_EQ(run({"prefs", path("options.TXT")}).out,
             "grid=1\nlanguage=french\ncell-size=40\nwindow=60,60\nchronometer=on\n"
             "marks=all-six\ntint=off\nclash=off\ncandidates-only=on\nclean-marks=on\n"
+            "whole-hint=on\nlarge-marks=on\ntheme=high-contrast\n"
             "time 1=0\ntime 2=0\ntime 3=0\ntime 4=0\ntime 5=0\n");
+  // A theme this version does not know is the classic one.
+  write("theme.TXT", "thm=9\r\n");
+  EXPECT_EQ(run({"prefs", path("theme.TXT")}).out.find("theme="), std::string::npos);
 }
 
 // After every other line, and only for a file that has them.

@@ -35,6 +35,11 @@ void printState(const ShellState& state, GridStopwatches& stopwatches, std::ostr
   if (!state.showClash) out << "clash=off\n";
   if (state.candidatesOnly) out << "candidates-only=on\n";
   if (state.cleanMarks) out << "clean-marks=on\n";
+  if (state.wholeHint) out << "whole-hint=on\n";
+  if (state.largeMarks) out << "large-marks=on\n";
+  constexpr const char* kThemes[] = {"classic", "dark", "high-contrast", "desktop"};
+  if (state.theme != ThemeSetting::kClassic)
+    out << "theme=" << kThemes[static_cast<int>(state.theme)] << '\n';
   for (int i = 1; i <= state.savedGridStates.count(); ++i)
     out << "state " << i << '=' << TextView(state.savedGridStates.item(i)).view() << '\n';
   for (int g = 1; g <= kGridStopwatchCount; ++g)
