@@ -240,10 +240,12 @@ TEST_F(ScreenReader, TheColumnIsNamedInThePlayersLanguage) {
     ASSERT_EQ(state().englishUi, want.english);
     command(kIdErase + 3);
     const AccessibleNode tree = testing::accessibleTree(window());
-    const AccessibleNode* undo = named(nodesOf(tree, "button"), want.undo);
+    // Kept: named() points into the list it is given.
+    const std::vector<AccessibleNode> buttons = nodesOf(tree, "button");
+    const AccessibleNode* undo = named(buttons, want.undo);
     ASSERT_NE(undo, nullptr) << want.undo;
     EXPECT_EQ(undo->description, want.undoFace);
-    const AccessibleNode* three = named(nodesOf(tree, "button"), want.selector3);
+    const AccessibleNode* three = named(buttons, want.selector3);
     ASSERT_NE(three, nullptr) << want.selector3;
     EXPECT_TRUE(three->checked);
     EXPECT_NE(named(nodesOf(tree, "text"), want.level + std::to_string(grid().levels().shownLevel)),

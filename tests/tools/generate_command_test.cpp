@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,14 +21,40 @@ struct GeneratedLine {
   std::string score;
 };
 
+bool isNumber(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// "grid ID shape SHAPE size N[xM] hexagons H cells C level L grade G score S", checked word
+// by word.
 GeneratedLine parsed(const std::string& line) {
-  static const std::regex kLine(
-      R"(grid (Q1[A-Za-z0-9_-]+) shape (\w+) size (\d+(x\d+)?) hexagons (\d+) cells (\d+) )"
-      R"(level ([1-7]) grade (easy|medium|hard|expert) score (\d+))");
-  std::smatch match;
-  EXPECT_TRUE(std::regex_match(line, match, kLine)) << line;
-  if (match.empty()) return {};
-  return {match[1], match[7], match[8], match[9]};
+  std::vector<std::string> words;
+  std::istringstream stream(line);
+  for (std::string word; stream >> word;)
+    words.push_back(word);
+  const std::vector<std::string_view> keys = {"grid",  "shape", "size",  "hexagons",
+                                              "cells", "level", "grade", "score"};
+  bool sound = words.size() == 2 * keys.size();
+  for (std::size_t i = 0; sound && i < keys.size(); ++i)
+    sound = words[2 * i] == keys[i];
+  if (sound) {
+    const std::string_view size = words[5];
+    const std::size_t by = size.find('x');
+    sound = words[1].starts_with("Q1") &&
+            words[1].find_first_not_of(
+                "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                "0123456789-_") == std::string::npos &&
+            isNumber(size.substr(0, by)) &&
+            (by == std::string_view::npos || isNumber(size.substr(by + 1))) && isNumber(words[7]) &&
+            isNumber(words[9]) && words[11].size() == 1 && words[11][0] >= '1' &&
+            words[11][0] <= '7' &&
+            (words[13] == "easy" || words[13] == "medium" || words[13] == "hard" ||
+             words[13] == "expert") &&
+            isNumber(words[15]);
+  }
+  EXPECT_TRUE(sound) << line;
+  if (!sound) return {};
+  return {words[1], words[11], words[13], words[15]};
 }
 
 std::vector<std::string_view> splitOnCommas(std::string_view text) {
