@@ -18,8 +18,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A black root window, so what shows outside a shaped window is known.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
+# A black root window, so what shows outside a shaped window is known. No reset when the
+# last client leaves: a helper that connects and goes (the accessibility bus's launcher,
+# xdotool) would otherwise leave the server refusing the next client for a moment.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -br -noreset -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [ -s "$dir/display" ] && break

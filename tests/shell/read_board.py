@@ -82,6 +82,11 @@ def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
 
 
+def display_answers():
+    return subprocess.run(["xdotool", "getdisplaygeometry"], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL, check=False).returncode == 0
+
+
 def main():
     program, folder = sys.argv[1], sys.argv[2]
     env = dict(os.environ)
@@ -108,7 +113,9 @@ def read(game):
     table = within(60, game_table)
     if table is None:
         if game.poll() is not None:
-            say("FAIL: the game ended with", game.returncode)
+            say("FAIL: the game ended with", game.returncode, "on display",
+                os.environ.get("DISPLAY"), "which answers" if display_answers() else
+                "which does not answer")
             return 1
         say("FAIL: no table of the game on the accessibility bus")
         return 1
